@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the calculator and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build
+if [ -x build/src/main/kvtn-calculator ]; then
+    exec build/src/main/kvtn-calculator
+fi
+echo "Built the engine and speech libraries; the calculator window is not part of this build yet."
