@@ -25,8 +25,14 @@ struct CalcKey {
     bool operator==(const CalcKey&) const = default;
 };
 
-constexpr CalcKey digit_key(char ch) { return {CalcKeyKind::Digit, ch, Op::Add}; }
-constexpr CalcKey op_key(Op op) { return {CalcKeyKind::Op, '0', op}; }
-constexpr CalcKey plain_key(CalcKeyKind kind) { return {kind, '0', Op::Add}; }
+constexpr CalcKey digit_key(char ch) {
+    return {CalcKeyKind::Digit, ch, Op::Add};
+}
+constexpr CalcKey op_key(Op op) {
+    return {CalcKeyKind::Op, '0', op};
+}
+constexpr CalcKey plain_key(CalcKeyKind kind) {
+    return {kind, '0', Op::Add};
+}
 
 }  // namespace calc

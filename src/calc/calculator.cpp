@@ -23,7 +23,9 @@ std::size_t after_last_operator(std::string_view text) {
 
 }  // namespace
 
-Calculator new_calculator() { return Calculator{}; }
+Calculator new_calculator() {
+    return Calculator{};
+}
 
 Utterance reset(Calculator& calculator) {
     calculator = new_calculator();

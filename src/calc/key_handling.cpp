@@ -8,8 +8,12 @@ namespace calc {
 
 namespace {
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_operand_char(char c) { return is_digit(c) || c == '.'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_operand_char(char c) {
+    return is_digit(c) || c == '.';
+}
 
 std::size_t count_digits(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), is_digit));

@@ -11,6 +11,8 @@ enum class Op { Add, Sub, Mul, Div };
 // never be mistaken for an operator.
 inline constexpr std::string_view OP_SYMBOLS[] = {"+", "\u2212", "\u00d7", "\u00f7"};
 
-constexpr std::string_view symbol(Op op) { return OP_SYMBOLS[static_cast<int>(op)]; }
+constexpr std::string_view symbol(Op op) {
+    return OP_SYMBOLS[static_cast<int>(op)];
+}
 
 }  // namespace calc

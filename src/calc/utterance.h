@@ -18,11 +18,17 @@ struct Utterance {
     bool operator==(const Utterance&) const = default;
 };
 
-inline Utterance digit_utterance(char ch) { return {UtteranceKind::Digit, ch, Op::Add, {}}; }
-inline Utterance op_utterance(Op op) { return {UtteranceKind::Op, '0', op, {}}; }
+inline Utterance digit_utterance(char ch) {
+    return {UtteranceKind::Digit, ch, Op::Add, {}};
+}
+inline Utterance op_utterance(Op op) {
+    return {UtteranceKind::Op, '0', op, {}};
+}
 inline Utterance result_utterance(std::string text) {
     return {UtteranceKind::Result, '0', Op::Add, std::move(text)};
 }
-inline Utterance plain_utterance(UtteranceKind kind) { return {kind, '0', Op::Add, {}}; }
+inline Utterance plain_utterance(UtteranceKind kind) {
+    return {kind, '0', Op::Add, {}};
+}
 
 }  // namespace calc

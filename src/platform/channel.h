@@ -32,7 +32,7 @@ struct ChannelState {
 
 template <class T>
 class Sender {
-public:
+  public:
     Sender() = default;
     explicit Sender(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state)) {}
     Sender(Sender&&) noexcept = default;
@@ -60,7 +60,7 @@ public:
         return std::nullopt;
     }
 
-private:
+  private:
     void drop() {
         if (state_) {
             std::lock_guard lock(state_->mutex);
@@ -73,7 +73,7 @@ private:
 
 template <class T>
 class Receiver {
-public:
+  public:
     // A receiver without a sender: always disconnected.
     Receiver() = default;
     explicit Receiver(std::shared_ptr<detail::ChannelState<T>> state) : state_(std::move(state)) {}
@@ -102,7 +102,7 @@ public:
         return {state_->sender_alive ? RecvStatus::Empty : RecvStatus::Disconnected, std::nullopt};
     }
 
-private:
+  private:
     void drop() {
         if (state_) {
             std::lock_guard lock(state_->mutex);
