@@ -1,0 +1,98 @@
+#include "platform/context.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+Context::Context(std::shared_ptr<RepaintHandle> repaint) : repaint_(std::move(repaint)) {}
+
+void Context::drop_keyboard_focus() {
+    ImGuiContext* imgui = ImGui::GetCurrentContext();
+    if (imgui == nullptr) {
+        return;
+    }
+    // Two things hold the keyboard in Dear ImGui: a text field being edited (the active id)
+    // and the focused item of keyboard navigation, which a click also sets.
+    if (imgui->ActiveId != 0 && imgui->ActiveId == imgui->InputTextState.ID) {
+        ImGui::ClearActiveID();
+    }
+    imgui->NavId = 0;
+    imgui->NavDisableHighlight = true;
+}
+
+void Context::request_repaint() {
+    repaint_requested_ = true;
+}
+
+void Context::set_fonts(FontDefinitions definitions) {
+    font_plan_.set_definitions(std::move(definitions));
+    request_repaint();
+}
+
+void Context::use_font_size(FontSize size) {
+    if (font_plan_.use_size(size)) {
+        request_repaint();
+    }
+}
+
+void Context::use_glyphs(std::string_view utf8) {
+    if (font_plan_.use_text(utf8)) {
+        request_repaint();
+    }
+}
+
+ImFont* Context::font(FontSize size) {
+    if (const auto baked = baked_fonts_.find(size); baked != baked_fonts_.end()) {
+        return baked->second;
+    }
+    use_font_size(size);
+    ImFont* nearest = nullptr;
+    float best = 0.0F;
+    for (const auto& [baked_size, font] : baked_fonts_) {
+        const float distance = std::fabs(baked_size.pixels - size.pixels);
+        if (baked_size.family == size.family && (nearest == nullptr || distance < best)) {
+            nearest = font;
+            best = distance;
+        }
+    }
+    if (nearest == nullptr && ImGui::GetCurrentContext() != nullptr) {
+        nearest = ImGui::GetFont();
+    }
+    return nearest;
+}
+
+void Context::set_visuals(const Visuals& visuals) {
+    visuals_ = visuals;
+    if (ImGui::GetCurrentContext() != nullptr) {
+        write_style(visuals_, ImGui::GetStyle());
+    }
+    request_repaint();
+}
+
+void Context::open_url(const std::string& url) const {
+    // Failures (no browser, no desktop) are the browser's business, not the window's.
+    SDL_OpenURL(url.c_str());
+}
+
+void Context::begin_frame_input(std::vector<InputEvent> events, const HeldKeys& held,
+                                Modifiers modifiers) {
+    events_ = std::move(events);
+    held_ = held;
+    modifiers_ = modifiers;
+}
+
+void Context::bake_fonts_into(ImFontAtlas& atlas) {
+    baked_fonts_ = bake_fonts(font_plan_, atlas, glyph_ranges_);
+    font_plan_.mark_baked();
+}
+
+bool Context::take_repaint_request() {
+    return std::exchange(repaint_requested_, false);
+}
+
+}  // namespace platform

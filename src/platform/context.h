@@ -1,0 +1,75 @@
+// What the application's creator and its two per-frame hooks get from the window shell: this
+// frame's input events and the keys held, the keyboard focus, repaint requests, fonts by family
+// and size, the colours, and opening a link. Drawing itself is plain Dear ImGui.
+// The shell fills the input and bakes the fonts between frames; the hooks only read and ask.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/font_atlas.h"
+#include "platform/font_plan.h"
+#include "platform/held_keys.h"
+#include "platform/input_event.h"
+#include "platform/repaint_handle.h"
+#include "platform/visuals.h"
+
+namespace platform {
+
+class Context {
+  public:
+    // `repaint` wakes the shell's loop; it may be empty where nothing is to be woken.
+    explicit Context(std::shared_ptr<RepaintHandle> repaint);
+
+    // --- input: this frame's events in the order they happened, and the keys held now
+    std::span<const InputEvent> events() const { return events_; }
+    bool key_down(Key key) const { return held_.contains(key); }
+    Modifiers modifiers() const { return modifiers_; }
+
+    // --- keyboard focus: takes it from whichever widget holds it, if one does
+    void drop_keyboard_focus();
+
+    // --- repaints: another frame soon (UI thread), or a handle for other threads
+    void request_repaint();
+    std::shared_ptr<RepaintHandle> repaint_handle() const { return repaint_; }
+
+    // --- fonts
+    void set_fonts(FontDefinitions definitions);
+    // Declares a size and characters that will be drawn, so that they are baked before the
+    // first frame (or, when new, before the next one).
+    void use_font_size(FontSize size);
+    void use_glyphs(std::string_view utf8);
+    // The font baked for that family and size. One not yet baked is scheduled, and until the
+    // next frame the nearest baked font stands in for it.
+    ImFont* font(FontSize size);
+
+    // --- colours
+    void set_visuals(const Visuals& visuals);
+    const Visuals& visuals() const { return visuals_; }
+
+    // --- the system's web browser
+    void open_url(const std::string& url) const;
+
+    // --- for the shell
+    void begin_frame_input(std::vector<InputEvent> events, const HeldKeys& held,
+                           Modifiers modifiers);
+    bool fonts_need_bake() const { return font_plan_.needs_bake(); }
+    void bake_fonts_into(ImFontAtlas& atlas);
+    bool take_repaint_request();
+
+  private:
+    std::shared_ptr<RepaintHandle> repaint_;
+    std::vector<InputEvent> events_;
+    HeldKeys held_;
+    Modifiers modifiers_;
+    FontPlan font_plan_;
+    BakedFonts baked_fonts_;
+    std::vector<ImWchar> glyph_ranges_;
+    Visuals visuals_ = dark_visuals();
+    bool repaint_requested_ = false;
+};
+
+}  // namespace platform

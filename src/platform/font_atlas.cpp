@@ -1,0 +1,97 @@
+#include "platform/font_atlas.h"
+
+#include <imgui.h>
+#include <stb_truetype.h>
+
+#include <climits>
+
+namespace platform {
+
+namespace {
+
+const ImWchar* build_glyph_ranges(const FontPlan& plan, ImFontAtlas& atlas,
+                                  std::vector<ImWchar>& storage) {
+    ImFontGlyphRangesBuilder builder;
+    builder.AddRanges(atlas.GetGlyphRangesDefault());  // printable ASCII and Latin-1
+    builder.AddChar(0x2026);                           // the ellipsis the toolkit elides with
+    for (char32_t ch : plan.chars()) {
+        if (ch <= IM_UNICODE_CODEPOINT_MAX) {
+            builder.AddChar(static_cast<ImWchar>(ch));
+        }
+    }
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    storage.assign(ranges.begin(), ranges.end());
+    return storage.data();
+}
+
+ImFont* add_font(ImFontAtlas& atlas, const FontData& data, float pixels, bool merge,
+                 const ImWchar* ranges) {
+    ImFontConfig config;
+    config.SizePixels = pixels;
+    config.MergeMode = merge;
+    config.GlyphRanges = ranges;
+    if (!data.bytes) {
+        return atlas.AddFontDefault(&config);
+    }
+    // The bytes are shared by every size and stay owned by the definitions.
+    config.FontDataOwnedByAtlas = false;
+    config.FontNo = data.index;
+    void* bytes = const_cast<std::uint8_t*>(data.bytes->data());
+    return atlas.AddFontFromMemoryTTF(bytes, static_cast<int>(data.bytes->size()), pixels, &config,
+                                      ranges);
+}
+
+ImFont* add_family(ImFontAtlas& atlas, const FontDefinitions& definitions, FontSize size,
+                   const ImWchar* ranges) {
+    ImFont* font = nullptr;
+    const auto family = definitions.families.find(size.family);
+    if (family != definitions.families.end()) {
+        for (const std::string& name : family->second) {
+            const auto data = definitions.font_data.find(name);
+            if (data == definitions.font_data.end() || !is_usable_font(data->second)) {
+                continue;
+            }
+            ImFont* added = add_font(atlas, data->second, size.pixels, font != nullptr, ranges);
+            font = font ? font : added;
+        }
+    }
+    // A family with no usable font still draws, with the built-in one.
+    return font ? font : add_font(atlas, FontData{}, size.pixels, false, ranges);
+}
+
+}  // namespace
+
+bool is_usable_font(const FontData& data) {
+    if (!data.bytes) {
+        return true;
+    }
+    if (data.bytes->empty() || data.bytes->size() > static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
+    const unsigned char* bytes = data.bytes->data();
+    const int offset = stbtt_GetFontOffsetForIndex(bytes, data.index);
+    if (offset < 0 || static_cast<std::size_t>(offset) >= data.bytes->size()) {
+        return false;
+    }
+    stbtt_fontinfo info;
+    return stbtt_InitFont(&info, bytes, offset) != 0;
+}
+
+BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas,
+                      std::vector<ImWchar>& glyph_ranges) {
+    atlas.Clear();
+    const ImWchar* ranges = build_glyph_ranges(plan, atlas, glyph_ranges);
+    BakedFonts baked;
+    // The body size goes first: the toolkit's widgets use the atlas's first font.
+    baked[BODY_FONT] = add_family(atlas, plan.definitions(), BODY_FONT, ranges);
+    for (const FontSize& size : plan.sizes()) {
+        if (!baked.contains(size)) {
+            baked[size] = add_family(atlas, plan.definitions(), size, ranges);
+        }
+    }
+    atlas.Build();
+    return baked;
+}
+
+}  // namespace platform

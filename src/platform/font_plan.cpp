@@ -1,0 +1,40 @@
+#include "platform/font_plan.h"
+
+#include <utility>
+
+#include "platform/printable_text.h"
+
+namespace platform {
+
+FontPlan::FontPlan() : definitions_(default_font_definitions()), sizes_{BODY_FONT} {}
+
+void FontPlan::set_definitions(FontDefinitions definitions) {
+    definitions_ = std::move(definitions);
+    needs_bake_ = true;
+}
+
+bool FontPlan::use_size(FontSize size) {
+    if (!sizes_.insert(size).second) {
+        return false;
+    }
+    needs_bake_ = true;
+    return true;
+}
+
+bool FontPlan::use_text(std::string_view utf8) {
+    const auto decoded = decode_utf8(utf8);
+    if (!decoded) {
+        return false;
+    }
+    bool added = false;
+    for (char32_t ch : *decoded) {
+        // Printable ASCII and Latin-1 are always baked.
+        if (ch > 0xFF && chars_.insert(ch).second) {
+            added = true;
+        }
+    }
+    needs_bake_ = needs_bake_ || added;
+    return added;
+}
+
+}  // namespace platform

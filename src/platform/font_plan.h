@@ -1,0 +1,47 @@
+// What the font atlas has to hold: the font definitions, the sizes each family is drawn at and
+// the characters in use. Baking every size of a CJK font whole would take seconds and a huge
+// texture, so only the characters and sizes asked for are baked; asking for new ones marks the
+// plan for a rebuild before the next frame. Plain data, no toolkit calls.
+#pragma once
+
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "platform/font_definitions.h"
+
+namespace platform {
+
+struct FontSize {
+    FontFamily family = FontFamily::Proportional;
+    float pixels = 13.0F;
+    auto operator<=>(const FontSize&) const = default;
+};
+
+// The size the toolkit's own widgets use when nobody asks for another one.
+inline constexpr FontSize BODY_FONT = {FontFamily::Proportional, 13.0F};
+
+class FontPlan {
+  public:
+    FontPlan();
+
+    void set_definitions(FontDefinitions definitions);
+    // Each returns whether the plan changed (and so needs a bake).
+    bool use_size(FontSize size);
+    bool use_text(std::string_view utf8);
+
+    const FontDefinitions& definitions() const { return definitions_; }
+    const std::set<FontSize>& sizes() const { return sizes_; }
+    const std::set<char32_t>& chars() const { return chars_; }
+
+    bool needs_bake() const { return needs_bake_; }
+    void mark_baked() { needs_bake_ = false; }
+
+  private:
+    FontDefinitions definitions_;
+    std::set<FontSize> sizes_;
+    std::set<char32_t> chars_;
+    bool needs_bake_ = true;
+};
+
+}  // namespace platform

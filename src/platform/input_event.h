@@ -1,0 +1,110 @@
+// One frame's keyboard input as the window shell reports it: text typed by a key press, and
+// key presses and releases with their modifier flags. Pointer and other events are reported
+// only as "something else happened", since the hooks never look inside them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+// Logical keys: the digit keys of the main row and of the keypad are the same key, as are the
+// two Enter keys and the keypad's point and operator keys and their main-row counterparts.
+// There is no key for '*': the keypad's multiply key is asked of the system directly.
+enum class Key : std::uint8_t {
+    ArrowDown,
+    ArrowLeft,
+    ArrowRight,
+    ArrowUp,
+    Escape,
+    Tab,
+    Backspace,
+    Enter,
+    Space,
+    Insert,
+    Delete,
+    Home,
+    End,
+    PageUp,
+    PageDown,
+    Num0,
+    Num1,
+    Num2,
+    Num3,
+    Num4,
+    Num5,
+    Num6,
+    Num7,
+    Num8,
+    Num9,
+    A,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Period,
+    Comma,
+    Plus,
+    Minus,
+    Slash,
+    Equals,
+    Count  // not a key: the number of keys
+};
+
+inline constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
+
+struct Modifiers {
+    bool alt = false;
+    bool ctrl = false;
+    bool shift = false;
+    bool mac_cmd = false;  // the Command key of an Apple keyboard
+    bool command = false;  // the platform's command key: Ctrl everywhere but on a Mac
+
+    bool operator==(const Modifiers&) const = default;
+};
+
+// Text typed by one key press (UTF-8). The shell sends one only when every character is
+// printable and no command modifier is held.
+struct TextEvent {
+    std::string text;
+    bool operator==(const TextEvent&) const = default;
+};
+
+struct KeyEvent {
+    Key key = Key::Escape;
+    bool pressed = true;  // false for a release
+    bool repeat = false;  // a press of a key already held (auto-repeat)
+    Modifiers modifiers;
+    bool operator==(const KeyEvent&) const = default;
+};
+
+// Pointer, wheel, window focus and the like.
+struct OtherEvent {
+    bool operator==(const OtherEvent&) const = default;
+};
+
+using InputEvent = std::variant<TextEvent, KeyEvent, OtherEvent>;
+
+}  // namespace platform

@@ -1,0 +1,12 @@
+#include <SDL.h>
+
+#include "platform/keypad_multiply.h"
+
+namespace platform {
+
+bool numpad_multiply_down() {
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    return state != nullptr && state[SDL_SCANCODE_KP_MULTIPLY] != 0;
+}
+
+}  // namespace platform
