@@ -22,6 +22,25 @@ std::string describe(std::string_view what) {
     return std::string(what) + ": " + SDL_GetError();
 }
 
+// Drivers that draw into memory with no screen behind them. SDL falls back on them when no
+// display can be reached; a window nobody can see is not a running program, so they are taken
+// only when asked for by name (SDL's own SDL_VIDEODRIVER setting).
+constexpr std::string_view WINDOWLESS_DRIVERS[] = {"offscreen", "dummy"};
+
+bool windowless_fallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return true;
+    }
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    for (std::string_view name : WINDOWLESS_DRIVERS) {
+        if (name == driver) {
+            return requested == nullptr || name != requested;
+        }
+    }
+    return false;
+}
+
 // Only the video subsystem is started and stopped here: voice threads may be using audio
 // when the window closes, and must not see it shut down under them.
 struct SdlVideo {
@@ -242,6 +261,10 @@ std::optional<std::string> run(std::string_view app_name, const WindowOptions& o
     SdlVideo video;
     if (!video.started) {
         return describe("SDL video could not start");
+    }
+    if (windowless_fallback()) {
+        return "no display to open the window on (SDL found only its windowless driver \"" +
+               std::string(SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "") + "\")";
     }
     const Uint32 wake_event = SDL_RegisterEvents(1);
     if (wake_event == static_cast<Uint32>(-1)) {
