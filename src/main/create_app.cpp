@@ -1,0 +1,46 @@
+#include "main/create_app.h"
+
+#include "main/app_constants.h"
+#include "main/calculator_visuals.h"
+#include "main/cjk_font.h"
+#include "main/credit_fetch_start.h"
+#include "main/frame_logic.h"
+#include "main/frame_ui.h"
+#include "main/window_fonts.h"
+
+namespace window {
+
+void CalculatorWindow::logic(platform::Context& context) {
+    frame_logic(app_, context);
+}
+
+void CalculatorWindow::ui(platform::Context& context) {
+    frame_ui(app_, context);
+}
+
+void declare_window_fonts(platform::Context& context) {
+    for (const platform::FontSize& size : WINDOW_FONT_SIZES) {
+        context.use_font_size(size);
+    }
+    context.use_glyphs(WINDOW_GLYPHS);
+}
+
+std::unique_ptr<platform::App> create_app(platform::Context& context) {
+    install_cjk_font(context);
+    apply_visuals(context);
+    auto credit_rx = start_credit_fetch(context);
+
+    calc::CalculatorApp app;
+    app.calculator = calc::new_calculator();
+    app.credit_rx = std::move(credit_rx);
+    app.credit_info = default_credit();
+    app.arrow_clear = true;
+    app.voice_enabled = true;
+
+    declare_window_fonts(context);
+    context.use_glyphs(app.credit_info.text);
+    context.use_glyphs(app.credit_info.link);
+    return std::make_unique<CalculatorWindow>(std::move(app));
+}
+
+}  // namespace window

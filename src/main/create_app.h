@@ -1,0 +1,29 @@
+// The application's creator, called once by the window shell before the first frame: the
+// font, the colours, the notice download, and the application state with both switches on.
+#pragma once
+
+#include <memory>
+
+#include "calc/calculator_app.h"
+#include "platform/shell.h"
+
+namespace window {
+
+// The application state as the shell drives it: the two hooks over one CalculatorApp.
+class CalculatorWindow final : public platform::App {
+  public:
+    explicit CalculatorWindow(calc::CalculatorApp app) : app_(std::move(app)) {}
+    void logic(platform::Context& context) override;
+    void ui(platform::Context& context) override;
+    const calc::CalculatorApp& state() const { return app_; }
+
+  private:
+    calc::CalculatorApp app_;
+};
+
+// Sizes and characters the window draws, so they are baked before the first frame.
+void declare_window_fonts(platform::Context& context);
+
+std::unique_ptr<platform::App> create_app(platform::Context& context);
+
+}  // namespace window

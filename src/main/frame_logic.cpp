@@ -1,0 +1,33 @@
+#include "main/frame_logic.h"
+
+#include "calc/press.h"
+#include "main/keyboard_input.h"
+
+namespace window {
+
+bool receive_credit(calc::CalculatorApp& app) {
+    auto received = app.credit_rx.try_recv();
+    if (received.status != platform::RecvStatus::Value) {
+        return false;  // nothing yet, or never anything: both leave the notice on show
+    }
+    app.credit_info = std::move(*received.value);
+    return true;
+}
+
+void frame_logic(calc::CalculatorApp& app, platform::Context& context) {
+    if (receive_credit(app)) {
+        // A notice may bring characters the font atlas does not hold yet.
+        context.use_glyphs(app.credit_info.text);
+        context.use_glyphs(app.credit_info.link);
+    }
+    context.drop_keyboard_focus();
+    // The switch is read once, before the scan: no key of this frame can flip it.
+    const auto chars = collect_input_chars(context.events(), app.arrow_clear);
+    for (char32_t ch : chars) {
+        if (const auto key = char_to_key(ch)) {
+            calc::press(app, *key);
+        }
+    }
+}
+
+}  // namespace window

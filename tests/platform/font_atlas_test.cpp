@@ -1,0 +1,122 @@
+#include "platform/font_atlas.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace platform {
+namespace {
+
+// Installed by the set-up script; a font collection, so face 0 is its first font.
+const char* const SYSTEM_CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+constexpr ImWchar TUI = 0x9000;  // 退, from the "退格" key label
+
+std::shared_ptr<const std::vector<std::uint8_t>> read_file(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(file),
+                                                             std::istreambuf_iterator<char>());
+}
+
+FontDefinitions with_front(const std::string& name, FontData data) {
+    FontDefinitions definitions = default_font_definitions();
+    add_font_in_front(definitions, name, std::move(data));
+    return definitions;
+}
+
+TEST(FontAtlas, BakesTheBodySizeFirstAndEverySizeAskedFor) {
+    FontPlan plan;
+    plan.use_size({FontFamily::Monospace, 34.0F});
+    plan.use_size({FontFamily::Proportional, 14.5F});
+    ImFontAtlas atlas;
+    std::vector<ImWchar> ranges;
+    const BakedFonts baked = bake_fonts(plan, atlas, ranges);
+
+    ASSERT_EQ(baked.size(), 3U);
+    ASSERT_GE(atlas.Fonts.Size, 1);
+    EXPECT_EQ(atlas.Fonts[0], baked.at(BODY_FONT));
+    for (const auto& [size, font] : baked) {
+        ASSERT_NE(font, nullptr);
+        EXPECT_FLOAT_EQ(font->FontSize, size.pixels);
+        EXPECT_NE(font->FindGlyphNoFallback('7'), nullptr);
+    }
+    EXPECT_TRUE(atlas.IsBuilt());
+}
+
+TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
+    FontPlan plan;
+    plan.set_definitions(with_front("cjk", FontData{read_file(SYSTEM_CJK_FONT), 0}));
+    plan.use_text("\u9000\u683c");  // 退格
+    ImFontAtlas atlas;
+    std::vector<ImWchar> ranges;
+    const BakedFonts baked = bake_fonts(plan, atlas, ranges);
+    const ImFont* font = baked.at(BODY_FONT);
+
+    EXPECT_NE(font->FindGlyphNoFallback(TUI), nullptr);
+    EXPECT_NE(font->FindGlyphNoFallback(0x683c), nullptr);
+    EXPECT_EQ(font->FindGlyphNoFallback(0x58f0), nullptr);  // 声, never asked for
+    EXPECT_NE(font->FindGlyphNoFallback('A'), nullptr);
+    // Two sources at one size: the CJK font and the built-in one merged behind it.
+    EXPECT_EQ(font->ConfigDataCount, 2);
+}
+
+TEST(FontAtlas, BuiltInFontAloneHasNoCjkGlyphs) {
+    FontPlan plan;
+    plan.use_text("\u9000");
+    ImFontAtlas atlas;
+    std::vector<ImWchar> ranges;
+    const BakedFonts baked = bake_fonts(plan, atlas, ranges);
+    EXPECT_EQ(baked.at(BODY_FONT)->FindGlyphNoFallback(TUI), nullptr);
+}
+
+TEST(FontAtlas, BytesThatAreNoFontAreLeftOut) {
+    const auto junk = std::make_shared<const std::vector<std::uint8_t>>(4096, 0x5A);
+    EXPECT_FALSE(is_usable_font(FontData{junk, 0}));
+    EXPECT_TRUE(is_usable_font(FontData{}));
+
+    FontPlan plan;
+    plan.set_definitions(with_front("junk", FontData{junk, 0}));
+    ImFontAtlas atlas;
+    std::vector<ImWchar> ranges;
+    const BakedFonts baked = bake_fonts(plan, atlas, ranges);
+    EXPECT_NE(baked.at(BODY_FONT)->FindGlyphNoFallback('7'), nullptr);
+    EXPECT_EQ(baked.at(BODY_FONT)->ConfigDataCount, 1);
+}
+
+TEST(FontAtlas, FaceIndexBeyondTheCollectionIsNotUsable) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
+    const auto bytes = read_file(SYSTEM_CJK_FONT);
+    EXPECT_TRUE(is_usable_font(FontData{bytes, 0}));
+    EXPECT_FALSE(is_usable_font(FontData{bytes, 99}));
+}
+
+TEST(FontPlan, ReportsOnlyNewSizesAndNewCharacters) {
+    FontPlan plan;
+    plan.mark_baked();
+    EXPECT_FALSE(plan.use_size(BODY_FONT));
+    EXPECT_FALSE(plan.use_text("plain ASCII 0123 \u00d7"));  // always baked
+    EXPECT_FALSE(plan.needs_bake());
+
+    EXPECT_TRUE(plan.use_size({FontFamily::Monospace, 20.0F}));
+    EXPECT_TRUE(plan.needs_bake());
+    plan.mark_baked();
+    EXPECT_TRUE(plan.use_text("\u9519\u8bef"));
+    EXPECT_FALSE(plan.use_text("\u8bef\u9519"));
+    EXPECT_EQ(plan.chars().size(), 2U);
+    EXPECT_TRUE(plan.needs_bake());
+}
+
+TEST(FontDefinitions, FontInFrontOfBothFamiliesWithTheBuiltInBehind) {
+    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(3, 1);
+    const FontDefinitions definitions = with_front("cjk", FontData{bytes, 0});
+    const std::vector<std::string> expected = {"cjk", std::string(BUILTIN_FONT_NAME)};
+    EXPECT_EQ(definitions.families.at(FontFamily::Proportional), expected);
+    EXPECT_EQ(definitions.families.at(FontFamily::Monospace), expected);
+    EXPECT_EQ(definitions.font_data.at("cjk").bytes, bytes);  // shared, not copied
+}
+
+}  // namespace
+}  // namespace platform
