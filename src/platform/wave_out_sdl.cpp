@@ -64,11 +64,15 @@ class SdlWaveOut final : public WaveOut {
     SdlWaveOut(const SdlWaveOut&) = delete;
     SdlWaveOut& operator=(const SdlWaveOut&) = delete;
 
-    // A session is always closed by its user; this only keeps a device from leaking if not.
+    // A session is always closed by its user; the close here only keeps a device from leaking
+    // if not.
     ~SdlWaveOut() override {
         if (device_ != 0) {
             close();
         }
+        // Sessions run on threads that SDL did not start, so SDL never frees the per-thread
+        // storage (its error text) it set up on them: without this, every utterance leaks it.
+        SDL_TLSCleanup();
     }
 
     bool open(const WaveFormat& format) override {
