@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "case_name.h"
 #include "speech/clips_for.h"
 #include "speech/join_clips.h"
 
@@ -23,29 +24,42 @@ struct StartedVoices {
     }
 };
 
-class SpeakTest : public testing::TestWithParam<Utterance> {};
+struct SpeakCase {
+    std::string name;
+    Utterance utterance;
+};
+
+void PrintTo(const SpeakCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SpeakTest : public testing::TestWithParam<SpeakCase> {};
 
 TEST_P(SpeakTest, VoiceOnStartsOneVoiceWithTheJoinedClips) {
     StartedVoices voices;
-    speech::speak(true, GetParam(), voices.start());
+    speech::speak(true, GetParam().utterance, voices.start());
     ASSERT_EQ(voices.buffers.size(), 1u);
-    EXPECT_EQ(voices.buffers[0], speech::join_clips(speech::clips_for(GetParam())));
+    EXPECT_EQ(voices.buffers[0], speech::join_clips(speech::clips_for(GetParam().utterance)));
 }
 
 TEST_P(SpeakTest, VoiceOffStartsNothing) {
     StartedVoices voices;
-    speech::speak(false, GetParam(), voices.start());
+    speech::speak(false, GetParam().utterance, voices.start());
     EXPECT_TRUE(voices.buffers.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Utterances, SpeakTest,
-                         testing::Values(calc::digit_utterance('7'), calc::digit_utterance('?'),
-                                         calc::plain_utterance(UtteranceKind::Point),
-                                         calc::op_utterance(calc::Op::Sub),
-                                         calc::result_utterance("-0.25"),
-                                         calc::result_utterance(std::string(calc::ERROR_TEXT)),
-                                         calc::plain_utterance(UtteranceKind::Clear),
-                                         calc::plain_utterance(UtteranceKind::Error)));
+INSTANTIATE_TEST_SUITE_P(
+    Utterances, SpeakTest,
+    testing::Values(SpeakCase{"digit", calc::digit_utterance('7')},
+                    SpeakCase{"digit_not_a_digit", calc::digit_utterance('?')},
+                    SpeakCase{"point", calc::plain_utterance(UtteranceKind::Point)},
+                    SpeakCase{"minus", calc::op_utterance(calc::Op::Sub)},
+                    SpeakCase{"result", calc::result_utterance("-0.25")},
+                    SpeakCase{"result_error_text",
+                              calc::result_utterance(std::string(calc::ERROR_TEXT))},
+                    SpeakCase{"clear", calc::plain_utterance(UtteranceKind::Clear)},
+                    SpeakCase{"error", calc::plain_utterance(UtteranceKind::Error)}),
+    speech_test::CaseName());
 
 TEST(SpeakNoneTest, NoUtteranceStartsNothingEvenWithVoiceOn) {
     StartedVoices voices;
