@@ -8,9 +8,13 @@
 #include <cstring>
 #include <vector>
 
+#include "calc/calc_key.h"
+#include "calc/calculator.h"
+#include "calc/key_handling.h"
 #include "calc/utterance.h"
 #include "speech/clips_for.h"
 #include "speech/join_clips.h"
+#include "speech/speak.h"
 
 namespace {
 
@@ -85,6 +89,41 @@ void BM_MemcpySameBytes(benchmark::State& state) {
                    std::to_string(bytes) + " bytes into a buffer that exists");
 }
 BENCHMARK(BM_MemcpySameBytes)->Arg(0)->Arg(1);
+
+// One key as the UI thread pays for it: the key applied to the calculator, then speaking up to
+// the hand-off to the voice thread (the thread start itself is left out; the voice thread's
+// release of the buffer is in, as with reused memory above). Each iteration starts from a copy
+// of the same calculator, so the copy is part of the figure.
+void BM_KeyOnUiThread(benchmark::State& state) {
+    const bool equals = state.range(0) == 1;
+    calc::Calculator before = calc::new_calculator();
+    if (equals) {
+        // 0 - 100000000000000 - 0.046875 leaves "=" with the longest result text.
+        for (char c : std::string_view("0-100000000000000-0.046875")) {
+            calc::apply_key(before, c == '-'   ? calc::op_key(calc::Op::Sub)
+                                    : c == '.' ? calc::plain_key(calc::CalcKeyKind::Point)
+                                               : calc::digit_key(c));
+        }
+    }
+    const calc::CalcKey key =
+        equals ? calc::plain_key(calc::CalcKeyKind::Equals) : calc::digit_key('7');
+    std::size_t bytes = 0;
+    const speech::VoiceStart hand_off = [&bytes](std::vector<std::uint8_t> buffer) {
+        benchmark::DoNotOptimize(buffer.data());
+        bytes = buffer.size();
+    };
+    std::string shown;
+    for (auto _ : state) {
+        calc::Calculator c = before;
+        speech::speak(true, calc::apply_key(c, key), hand_off);
+        benchmark::DoNotOptimize(c.display.data());
+        shown = c.display;
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetLabel(std::string(equals ? "= giving " : "digit giving ") + shown + ", " +
+                   std::to_string(bytes) + " bytes");
+}
+BENCHMARK(BM_KeyOnUiThread)->Arg(0)->Arg(1);
 
 }  // namespace
 

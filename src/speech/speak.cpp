@@ -8,6 +8,10 @@
 
 namespace speech {
 
+void speak(const calc::CalculatorApp& app, std::optional<calc::Utterance> utterance) {
+    speak(app.voice_enabled, std::move(utterance));
+}
+
 void speak(bool voice_enabled, std::optional<calc::Utterance> utterance) {
     speak(voice_enabled, std::move(utterance), [](std::vector<std::uint8_t> buffer) {
         // A voice that cannot start stays silent; the buffer is already released then.

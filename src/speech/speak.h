@@ -8,12 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "calc/calculator_app.h"
 #include "calc/utterance.h"
 
 namespace speech {
 
 // Takes a joined buffer over and plays it somewhere else.
 using VoiceStart = std::function<void(std::vector<std::uint8_t>)>;
+
+// What the key handler calls: only the application's voice switch is read.
+void speak(const calc::CalculatorApp& app, std::optional<calc::Utterance> utterance);
 
 void speak(bool voice_enabled, std::optional<calc::Utterance> utterance);
 
