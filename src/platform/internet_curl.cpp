@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
@@ -13,11 +14,11 @@ namespace platform {
 
 namespace {
 
-// How long one wait for the sockets may last before the transfer is looked at again; curl
-// enforces the real time-outs itself.
+using Clock = std::chrono::steady_clock;
+
+// How long one wait for the sockets may last before the transfer is looked at again, which is
+// also how late a stall may be noticed.
 constexpr int POLL_SLICE_MS = 100;
-// A stall limit below one byte per second counts as no progress at all.
-constexpr long STALL_BYTES_PER_SECOND = 1;
 
 // Both kinds of handle are deleted through this base, so `close` needs no registry.
 struct CurlObject {
@@ -50,6 +51,12 @@ struct Request final : CurlObject {
     bool paused = false;
     bool finished = false;
     CURLcode result = CURLE_OK;
+    // The stand-in for the send and receive time-outs: once connected, a wait in which no byte
+    // arrives for this long ends the transfer. 0: no limit.
+    std::chrono::milliseconds stall_limit{0};
+    bool connected = false;
+    curl_off_t bytes_seen = 0;
+    Clock::time_point last_progress;
 
     bool has_piece() const { return piece_pos < piece.size(); }
 
@@ -101,6 +108,39 @@ std::string narrow(const char16_t* wide) {
     return out;
 }
 
+// Gives up a connected transfer on which nothing has arrived for the stall limit, as the
+// Windows receive time-out does for one read. curl's own low-speed limit averages over several
+// seconds, so after some data a silent server would be kept for more than twice as long.
+void watch_stall(Request& request) {
+    if (request.finished || request.stall_limit.count() == 0) {
+        return;
+    }
+    CURL* easy = request.easy.get();
+    const Clock::time_point now = Clock::now();
+    if (!request.connected) {
+        // Until the TLS handshake is done, the connect time-out is the one that applies.
+        curl_off_t handshake_done_us = 0;
+        if (curl_easy_getinfo(easy, CURLINFO_APPCONNECT_TIME_T, &handshake_done_us) == CURLE_OK &&
+            handshake_done_us > 0) {
+            request.connected = true;
+            request.last_progress = now;
+        }
+        return;
+    }
+    curl_off_t body_bytes = 0;
+    long header_bytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &body_bytes);
+    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &header_bytes);
+    const curl_off_t seen = body_bytes + header_bytes;
+    if (seen != request.bytes_seen) {
+        request.bytes_seen = seen;
+        request.last_progress = now;
+    } else if (now - request.last_progress >= request.stall_limit) {
+        request.finished = true;
+        request.result = CURLE_OPERATION_TIMEDOUT;
+    }
+}
+
 // Lets curl work once and notes the end of the transfer; waits for the sockets when there is
 // nothing for the reader yet.
 void pump(Request& request) {
@@ -117,6 +157,7 @@ void pump(Request& request) {
             request.result = message->data.result;
         }
     }
+    watch_stall(request);
     if (!request.finished && !request.has_piece()) {
         curl_multi_poll(request.multi.get(), nullptr, 0, POLL_SLICE_MS, nullptr);
     }
@@ -149,13 +190,10 @@ bool configure(CURL* easy, const Session& session, const std::string& url, Reque
         // Covers the name look-up, TCP and the TLS handshake.
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(session.connect_timeout_ms));
     }
-    // curl has no per-send or per-receive time-out: a stall limit (no bytes moving for that
-    // long, in whole seconds) stands in for both, so a server that says nothing is given up.
-    const std::uint32_t stall_ms = std::max(session.send_timeout_ms, session.receive_timeout_ms);
-    if (stall_ms > 0) {
-        set(CURLOPT_LOW_SPEED_LIMIT, STALL_BYTES_PER_SECOND);
-        set(CURLOPT_LOW_SPEED_TIME, static_cast<long>((stall_ms + 999) / 1000));
-    }
+    // curl has no per-send or per-receive time-out: the stall watch in `pump` stands in for
+    // both, so a server that says nothing is given up.
+    request.stall_limit =
+        std::chrono::milliseconds(std::max(session.send_timeout_ms, session.receive_timeout_ms));
     set(CURLOPT_WRITEFUNCTION, &on_body);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&request));
     return ok;
@@ -238,6 +276,8 @@ class CurlInternet final : public InternetApi {
         if (request == nullptr || (buffer == nullptr && size > 0)) {
             return false;
         }
+        // Each read has the whole stall limit, as each Windows read has the receive time-out.
+        request->last_progress = Clock::now();
         while (true) {
             if (request->has_piece()) {
                 const std::size_t n =
