@@ -220,6 +220,15 @@ TEST_F(CurlDownload, SilentServersAreGivenUpAfterTheTimeOut) {
     }
 }
 
+TEST_F(CurlDownload, SlowButSteadyServerIsNotCutOff) {
+    // Four pieces 1.2 s apart: more than one time-out in all, less than one between pieces.
+    ServerProcess server("trickle", certs_, "good");
+    ASSERT_GT(server.port(), 0);
+    const auto start = Clock::now();
+    EXPECT_EQ(fetch(server.url(), ca_file()), SERVED);
+    EXPECT_GT(seconds_since(start), 4.0);
+}
+
 TEST_F(CurlDownload, RefusedConnectionGivesNothingAtOnce) {
     // A port bound without listening refuses connections, and stays ours while bound.
     const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);

@@ -16,6 +16,7 @@ PATH = "/data/info_yin.json"
 AGENT = "KVTN-numiq"
 BIG_BYTES = 10 * 1024 * 1024
 HOLD_SECONDS = 60
+TRICKLE_GAP_SECONDS = 1.2
 
 
 def say(line):
@@ -70,6 +71,14 @@ def serve_tls(conn, mode, port):
         # Promises more than it sends, then says nothing more.
         conn.sendall(b"HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n" + NOTICE)
         time.sleep(HOLD_SECONDS)
+    elif mode == "trickle":
+        # The whole answer takes longer than one time-out, but no gap between pieces does.
+        body = NOTICE
+        conn.sendall(f"HTTP/1.1 200 OK\r\nContent-Length: {len(body)}\r\n\r\n".encode("latin-1"))
+        step = len(body) // 4 + 1
+        for start in range(0, len(body), step):
+            time.sleep(TRICKLE_GAP_SECONDS)
+            conn.sendall(body[start:start + step])
     elif mode == "big":
         send_big(conn)
     elif mode == "error-page":
