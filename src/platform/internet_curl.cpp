@@ -44,8 +44,9 @@ struct Request final : CurlObject {
     std::unique_ptr<CURLM, MultiDeleter> multi;
     std::unique_ptr<CURL, EasyDeleter> easy;
     bool attached = false;
-    // The piece curl delivered last and the reader has not taken yet. While it is not empty,
-    // curl is paused, so a large answer is not pulled in faster than it is read.
+    // The piece curl delivered last and the reader has not taken all of yet. A further piece
+    // pauses curl until this one is taken, so a large answer is not pulled in faster than it
+    // is read.
     std::string piece;
     std::size_t piece_pos = 0;
     bool paused = false;
