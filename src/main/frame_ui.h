@@ -1,15 +1,30 @@
-// The UI hook, run for every frame in which the window is shown. For now it paints the
-// window's background only; the keys already work through the logic hook.
+// The UI hook, run for every frame in which the window is shown: finds the keys held on the
+// keyboard (for their pressed look), keeps frames coming while the keypad's multiply key is
+// down, and lays out the green panel, the card on it and the card's content.
 #pragma once
 
+#include <vector>
+
 #include "calc/calculator_app.h"
+#include "main/held_keys.h"
 #include "platform/context.h"
+#include "platform/visuals.h"
 
 namespace window {
 
-// The fill of the frame around the whole window.
+// The frame around the whole window, and the card inside it.
+inline constexpr float PANEL_MARGIN = 12.0F;
 inline constexpr platform::Rgba PANEL_FILL = {16, 78, 38, 255};
+inline constexpr float CARD_MARGIN = 14.0F;
+inline constexpr platform::Rgba CARD_FILL = {28, 122, 58, 255};
+inline constexpr float CARD_RADIUS = 18.0F;
 
+// The card in the room left at the layout's cursor, as large as its content plus its margins.
+void card_frame(platform::Context& context, calc::CalculatorApp& app,
+                const std::vector<calc::CalcKey>& held_keys);
+
+void frame_ui(calc::CalculatorApp& app, platform::Context& context,
+              KeypadProbe numpad_multiply_down);
 void frame_ui(calc::CalculatorApp& app, platform::Context& context);
 
 }  // namespace window

@@ -75,6 +75,10 @@ void Context::set_visuals(const Visuals& visuals) {
 }
 
 void Context::open_url(const std::string& url) const {
+    if (url_opener_) {
+        url_opener_(url);
+        return;
+    }
     // Failures (no browser, no desktop) are the browser's business, not the window's.
     SDL_OpenURL(url.c_str());
 }

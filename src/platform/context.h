@@ -4,6 +4,7 @@
 // The shell fills the input and bakes the fonts between frames; the hooks only read and ask.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -52,6 +53,9 @@ class Context {
 
     // --- the system's web browser
     void open_url(const std::string& url) const;
+    // Stands in for the browser (tests); an empty opener restores the system's.
+    using UrlOpener = std::function<void(const std::string& url)>;
+    void set_url_opener(UrlOpener opener) { url_opener_ = std::move(opener); }
 
     // --- for the shell
     void begin_frame_input(std::vector<InputEvent> events, const HeldKeys& held,
@@ -70,6 +74,7 @@ class Context {
     std::vector<ImWchar> glyph_ranges_;
     Visuals visuals_ = dark_visuals();
     bool repaint_requested_ = false;
+    UrlOpener url_opener_;
 };
 
 }  // namespace platform

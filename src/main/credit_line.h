@@ -1,0 +1,21 @@
+// The notice line at the top of the card: the notice's sentence as a plain label and, 6 to its
+// right on the same line, its link, underlined. Neither wraps nor shows a tooltip. Keeps
+// nothing between frames; the notice itself is the application state's.
+#pragma once
+
+#include "credit/credit_info.h"
+#include "platform/context.h"
+#include "platform/visuals.h"
+
+namespace window {
+
+inline constexpr float CREDIT_GAP = 6.0F;
+inline constexpr float CREDIT_FONT_SIZE = 12.0F;
+inline constexpr platform::Rgba CREDIT_TEXT_COLOR = {230, 255, 210, 255};
+inline constexpr platform::Rgba CREDIT_LINK_COLOR = {255, 236, 140, 255};
+
+// Lays the line out at the layout's cursor. A click on the link opens its target through the
+// context; a click on the label does nothing.
+void credit_line(platform::Context& context, const credit::CreditInfo& info);
+
+}  // namespace window

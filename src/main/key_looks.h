@@ -1,0 +1,56 @@
+// The sizes and looks of the grid's keys, worked out from numbers alone: how big a key is for
+// the room left in the card, how a key looks pressed or under the pointer, and how large its
+// label is drawn. Painting is central_content's.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/visuals.h"
+
+namespace window {
+
+struct KeySize {
+    float width = 0.0F;
+    float height = 0.0F;
+    bool operator==(const KeySize&) const = default;
+};
+
+struct Rect {
+    float left = 0.0F;
+    float top = 0.0F;
+    float right = 0.0F;
+    float bottom = 0.0F;
+    bool operator==(const Rect&) const = default;
+};
+
+// Between the keys of a row and between the rows.
+inline constexpr float GRID_SPACING = 8.0F;
+inline constexpr KeySize MIN_KEY_SIZE = {48.0F, 44.0F};
+
+// The keys fill the room (w, h) left in the card, four across and five down with a gap of 8
+// between them, but never get smaller than 48 by 44.
+KeySize key_size(float w, float h);
+
+struct KeyLook {
+    platform::Rgba fill;
+    Rect rect;
+    bool operator==(const KeyLook&) const = default;
+};
+
+inline constexpr int PRESSED_SHADE = -36;
+inline constexpr int HOVERED_SHADE = 18;
+// A pressed key sinks: 2 in on every side, then 2 down, so its bottom edge stays put.
+inline constexpr float PRESSED_INSET = 2.0F;
+inline constexpr float PRESSED_DROP = 2.0F;
+
+// Pressed wins over hovered.
+KeyLook key_look(platform::Rgba fill, Rect rect, bool pressed, bool hovered);
+
+// Unicode characters, not bytes. Text that is not valid UTF-8 counts its bytes.
+std::size_t char_count(std::string_view utf8);
+
+// 22 for one character (or none), 14 for two, 13 for more.
+float label_font_size(std::string_view label);
+
+}  // namespace window
