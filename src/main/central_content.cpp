@@ -90,7 +90,12 @@ std::optional<calc::CalcKey> key_grid(platform::Context& context, const calc::Ca
                                       const std::vector<calc::CalcKey>& held_keys, KeySize size) {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(GRID_SPACING, GRID_SPACING));
     std::optional<calc::CalcKey> clicked_key;
+    const ImVec2 grid_origin = ImGui::GetCursorScreenPos();
     for (std::size_t row = 0; row < GRID_ROWS; ++row) {
+        // Each row is placed exactly, not on the whole pixel the layout would round it to, so
+        // that five rows fill the room they were sized for.
+        ImGui::SetCursorScreenPos(ImVec2(
+            grid_origin.x, grid_origin.y + static_cast<float>(row) * (size.height + GRID_SPACING)));
         ImGui::PushID(ROW_IDS[row].data(), ROW_IDS[row].data() + ROW_IDS[row].size());
         for (std::size_t column = 0; column < GRID_COLUMNS; ++column) {
             if (column > 0) {
