@@ -106,7 +106,8 @@ class XSession:
     def find_window(self, timeout=None):
         timeout = timeout or LIMIT
         def probe():
-            found = self.run(["xdotool", "search", "--name", TITLE_PATTERN], check_rc=False)
+            found = self.run(["xdotool", "search", "--onlyvisible", "--name", TITLE_PATTERN],
+                            check_rc=False)
             ids = found.stdout.split()
             return ids[0] if ids else None
         return poll(probe, timeout, interval=0.05, what="the calculator window")
