@@ -9,6 +9,7 @@ PACKAGES=(
     clang libclang-rt-14-dev
     openssl
     python3
+    xvfb xdotool openbox wmctrl x11-utils imagemagick fonts-wqy-microhei
 )
 
 missing=()

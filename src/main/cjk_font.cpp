@@ -1,5 +1,6 @@
 #include "main/cjk_font.h"
 
+#include <array>
 #include <fstream>
 #include <system_error>
 
@@ -24,12 +25,16 @@ std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::
         return std::nullopt;
     }
     std::vector<std::uint8_t> bytes;
-    constexpr std::size_t CHUNK = 1 << 16;
+    // The size is only a hint (files in /proc report 0): the loop reads to the real end.
+    std::error_code error;
+    const auto size_hint = std::filesystem::file_size(path, error);
+    if (!error) {
+        bytes.reserve(static_cast<std::size_t>(size_hint));
+    }
+    std::array<char, 1 << 16> chunk;
     while (file) {
-        const std::size_t used = bytes.size();
-        bytes.resize(used + CHUNK);
-        file.read(reinterpret_cast<char*>(bytes.data() + used), CHUNK);
-        bytes.resize(used + static_cast<std::size_t>(file.gcount()));
+        file.read(chunk.data(), chunk.size());
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + file.gcount());
     }
     // A clean end of file sets eof (and fail); a read error sets bad, or fail without eof.
     if (file.bad() || !file.eof()) {

@@ -9,11 +9,11 @@ namespace platform {
 
 namespace {
 
-const ImWchar* build_glyph_ranges(const FontPlan& plan, ImFontAtlas& atlas,
-                                  std::vector<ImWchar>& storage) {
+const ImWchar* build_glyph_ranges(const FontPlan& plan, std::vector<ImWchar>& storage) {
     ImFontGlyphRangesBuilder builder;
-    builder.AddRanges(atlas.GetGlyphRangesDefault());  // printable ASCII and Latin-1
-    builder.AddChar(0x2026);                           // the ellipsis the toolkit elides with
+    static constexpr ImWchar PRINTABLE_ASCII[] = {0x0020, 0x007E, 0};
+    builder.AddRanges(PRINTABLE_ASCII);
+    builder.AddChar(0x2026);  // the ellipsis the toolkit elides with
     for (char32_t ch : plan.chars()) {
         if (ch <= IM_UNICODE_CODEPOINT_MAX) {
             builder.AddChar(static_cast<ImWchar>(ch));
@@ -28,18 +28,28 @@ const ImWchar* build_glyph_ranges(const FontPlan& plan, ImFontAtlas& atlas,
 ImFont* add_font(ImFontAtlas& atlas, const FontData& data, float pixels, bool merge,
                  const ImWchar* ranges) {
     ImFontConfig config;
+    // One sample per pixel: three across (the toolkit's default) triples the rasterizing and
+    // the texture for a blur that text at whole-pixel positions does not need.
+    config.OversampleH = 1;
+    config.OversampleV = 1;
+    config.PixelSnapH = true;
     config.SizePixels = pixels;
     config.MergeMode = merge;
     config.GlyphRanges = ranges;
     if (!data.bytes) {
         return atlas.AddFontDefault(&config);
     }
-    // The bytes are shared by every size and stay owned by the definitions.
-    config.FontDataOwnedByAtlas = false;
+    // The bytes are shared by every size and stay owned by the definitions. Dear ImGui copies
+    // font data it is told it does not own (a CJK font is megabytes, once per size), so it is
+    // told it owns them while the font is added, and told otherwise right after, so that it
+    // never frees them either.
+    config.FontDataOwnedByAtlas = true;
     config.FontNo = data.index;
     void* bytes = const_cast<std::uint8_t*>(data.bytes->data());
-    return atlas.AddFontFromMemoryTTF(bytes, static_cast<int>(data.bytes->size()), pixels, &config,
-                                      ranges);
+    ImFont* font = atlas.AddFontFromMemoryTTF(bytes, static_cast<int>(data.bytes->size()), pixels,
+                                              &config, ranges);
+    atlas.ConfigData.back().FontDataOwnedByAtlas = false;
+    return font;
 }
 
 ImFont* add_family(ImFontAtlas& atlas, const FontDefinitions& definitions, FontSize size,
@@ -81,7 +91,7 @@ bool is_usable_font(const FontData& data) {
 BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas,
                       std::vector<ImWchar>& glyph_ranges) {
     atlas.Clear();
-    const ImWchar* ranges = build_glyph_ranges(plan, atlas, glyph_ranges);
+    const ImWchar* ranges = build_glyph_ranges(plan, glyph_ranges);
     BakedFonts baked;
     // The body size goes first: the toolkit's widgets use the atlas's first font.
     baked[BODY_FONT] = add_family(atlas, plan.definitions(), BODY_FONT, ranges);

@@ -1,6 +1,6 @@
 // Bakes a font plan into the toolkit's font atlas: for every size asked for, one font made of
 // the family's fonts front to back (later fonts fill only the glyphs the earlier ones lack),
-// holding printable ASCII, Latin-1 and the characters in use. Does not upload the texture.
+// holding printable ASCII and the characters in use. Does not upload the texture.
 #pragma once
 
 #include <imgui.h>

@@ -28,8 +28,8 @@ bool FontPlan::use_text(std::string_view utf8) {
     }
     bool added = false;
     for (char32_t ch : *decoded) {
-        // Printable ASCII and Latin-1 are always baked.
-        if (ch > 0xFF && chars_.insert(ch).second) {
+        // Printable ASCII is always baked.
+        if ((ch < 0x20 || ch > 0x7E) && chars_.insert(ch).second) {
             added = true;
         }
     }

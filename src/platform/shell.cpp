@@ -119,7 +119,8 @@ SDL_Window* open_window(std::string_view app_name, const WindowOptions& options)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
-    Uint32 flags = SDL_WINDOW_OPENGL;
+    // Hidden until the first frame has been drawn, so that the window never shows empty.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     flags |= options.resizable ? SDL_WINDOW_RESIZABLE : 0;
     flags |= options.decorations ? 0 : SDL_WINDOW_BORDERLESS;
     const int position =
@@ -210,7 +211,11 @@ class Loop {
         }
         context_.begin_frame_input(std::exchange(events_, {}), held_, modifiers_);
 
-        if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0) {
+        if (!shown_) {
+            draw_frame();
+            SDL_ShowWindow(window_);
+            shown_ = true;
+        } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
             app_.logic(context_);
         } else {
             draw_frame();
@@ -251,6 +256,7 @@ class Loop {
     Modifiers modifiers_;
     std::vector<InputEvent> events_;
     bool textures_made_ = false;
+    bool shown_ = false;
     bool quit_ = false;
 };
 

@@ -48,7 +48,8 @@ TEST(FontAtlas, BakesTheBodySizeFirstAndEverySizeAskedFor) {
 TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
-    plan.set_definitions(with_front("cjk", FontData{read_file(SYSTEM_CJK_FONT), 0}));
+    const auto bytes = read_file(SYSTEM_CJK_FONT);
+    plan.set_definitions(with_front("cjk", FontData{bytes, 0}));
     plan.use_text("\u9000\u683c");  // 退格
     ImFontAtlas atlas;
     std::vector<ImWchar> ranges;
@@ -59,8 +60,34 @@ TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
     EXPECT_NE(font->FindGlyphNoFallback(0x683c), nullptr);
     EXPECT_EQ(font->FindGlyphNoFallback(0x58f0), nullptr);  // 声, never asked for
     EXPECT_NE(font->FindGlyphNoFallback('A'), nullptr);
-    // Two sources at one size: the CJK font and the built-in one merged behind it.
-    EXPECT_EQ(font->ConfigDataCount, 2);
+    // The front font draws what it has, ASCII included.
+    ASSERT_NE(font->ConfigData, nullptr);
+    EXPECT_EQ(font->ConfigData->FontData, bytes->data());
+}
+
+TEST(FontAtlas, FontFileIsSharedByEverySizeNeverCopied) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
+    const auto bytes = read_file(SYSTEM_CJK_FONT);
+    FontPlan plan;
+    plan.set_definitions(with_front("cjk", FontData{bytes, 0}));
+    plan.use_size({FontFamily::Monospace, 34.0F});
+    plan.use_size({FontFamily::Proportional, 22.0F});
+    {
+        ImFontAtlas atlas;
+        std::vector<ImWchar> ranges;
+        bake_fonts(plan, atlas, ranges);
+        int shared = 0;
+        for (const ImFontConfig& config : atlas.ConfigData) {
+            if (config.FontData == bytes->data()) {
+                EXPECT_FALSE(config.FontDataOwnedByAtlas);
+                ++shared;
+            }
+        }
+        EXPECT_EQ(shared, 3);  // the body size and the two asked for
+    }
+    // The atlas is gone without freeing the bytes (a sanitizer build would report it).
+    EXPECT_EQ(bytes.use_count(), 2);
+    EXPECT_GT(bytes->size(), 1000U);
 }
 
 TEST(FontAtlas, BuiltInFontAloneHasNoCjkGlyphs) {
