@@ -56,6 +56,28 @@ std::optional<Rect> painted(Rgba color) {
     return box;
 }
 
+// The box around the vertices of one colour that lie on the line y, and on the pixel above it.
+std::optional<Rect> painted_row(Rgba color, float y) {
+    const std::optional<Rect> all = painted(color);
+    if (!all) {
+        return all;
+    }
+    const ImU32 wanted = platform::to_im_color(color);
+    std::optional<Rect> box;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+            if (v.col != wanted || v.pos.y < y - 1.01F || v.pos.y > y + 0.01F) {
+                continue;
+            }
+            box = box ? Rect{std::min(box->left, v.pos.x), std::min(box->top, v.pos.y),
+                             std::max(box->right, v.pos.x), std::max(box->bottom, v.pos.y)}
+                      : Rect{v.pos.x, v.pos.y, v.pos.x, v.pos.y};
+        }
+    }
+    return box;
+}
+
 Rect filled(Rgba color) {
     const std::optional<Rect> box = painted(color);
     EXPECT_TRUE(box.has_value()) << "nothing painted in " << int{color.r} << "," << int{color.g}
@@ -308,9 +330,15 @@ TEST_F(UiFrame, NumberTurnsToTheErrorColourAfterDivisionByZero) {
 TEST_F(UiFrame, LinkOpensItsTargetOnAPrimaryClickOnly) {
     const Rect label = filled(CREDIT_TEXT_COLOR);
     const Rect link = filled(CREDIT_LINK_COLOR);
-    // Glyph boxes sit a little inside their advances.
-    EXPECT_GT(link.left - label.right, CREDIT_GAP - 1.5F);
-    EXPECT_LT(link.left - label.right, CREDIT_GAP + 1.5F);
+    // The underline is the lowest thing in the link's colour; it starts where the caption does,
+    // 6 after the end of the label's text.
+    const std::optional<Rect> underline = painted_row(CREDIT_LINK_COLOR, link.bottom - 0.5F);
+    ASSERT_TRUE(underline.has_value());
+    ImFont* font = context_.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE});
+    const float label_width = font->CalcTextSizeA(CREDIT_FONT_SIZE, FLT_MAX, 0.0F, "notice text").x;
+    EXPECT_NEAR(underline->left, 26.0F + label_width + CREDIT_GAP, 0.01F);
+    EXPECT_NEAR(underline->bottom - underline->top, 1.0F, 0.01F);
+    EXPECT_LT(label.right, underline->left);
 
     click(centre(link), ImGuiMouseButton_Right);
     click(centre(label));
