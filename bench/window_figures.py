@@ -12,6 +12,7 @@ Runs alternate between the two programs; medians of RUNS runs. Figures, not a te
 Usage: window_figures.py CALCULATOR BARE_WINDOW [RUNS]
 """
 import os
+import random
 import select
 import shutil
 import signal
@@ -26,17 +27,22 @@ SETTLE_SECONDS = 1
 
 
 def start_display():
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                             "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], 30)
-    if not ready:
-        sys.exit("Xvfb did not start")
-    display = ":" + os.read(read_end, 64).decode().strip()
-    os.close(read_end)
-    return xvfb, display
+    """Xvfb on a display number drawn at random, taken only through the server's own lock."""
+    for _ in range(20):
+        number = random.randrange(100, 30000)
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen",
+                                 "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
+                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        ready, _, _ = select.select([read_end], [], [], 30)
+        reported = os.read(read_end, 64).decode().strip() if ready else ""
+        os.close(read_end)
+        if reported == str(number):
+            return xvfb, f":{number}"
+        xvfb.kill()
+        xvfb.wait()
+    sys.exit("no free display number for Xvfb")
 
 
 def cpu_seconds(pid):

@@ -15,7 +15,6 @@ class CalculatorWindow final : public platform::App {
     explicit CalculatorWindow(calc::CalculatorApp app) : app_(std::move(app)) {}
     void logic(platform::Context& context) override;
     void ui(platform::Context& context) override;
-    const calc::CalculatorApp& state() const { return app_; }
 
   private:
     calc::CalculatorApp app_;

@@ -229,6 +229,9 @@ class Loop {
     void draw_frame() {
         ImGui_ImplOpenGL3_NewFrame();  // makes the font texture the first time
         textures_made_ = true;
+        // Once the texture is on the GPU its pixels in memory are dead weight (a rebuild makes
+        // them anew); a no-op when they are gone already.
+        ImGui::GetIO().Fonts->ClearTexData();
         ImGui_ImplSDL2_NewFrame();
         ImGui::NewFrame();
         app_.logic(context_);

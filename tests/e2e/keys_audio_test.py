@@ -69,6 +69,22 @@ class Speech:
         check(trim_silence(heard) == trim_silence(want),
               f"{typed!r}: heard {len(heard)} bytes that are not the clips {clips}")
 
+    def wait_until_typing_counts(self):
+        """SDL takes typed text only once it has given the window the keyboard focus, a moment
+        after the window manager did. Types a digit until it is heard, then clears."""
+        deadline = time.monotonic() + LIMIT
+        while True:
+            self.capture.unlink(missing_ok=True)
+            self.x.type_text("5")
+            try:
+                poll(self.capture.exists, 1.0, what="a first key to be heard")
+                break
+            except Failure:
+                if time.monotonic() > deadline:
+                    raise
+        poll(lambda: not holds_open(self.pid, self.capture), LIMIT, what="the first key's end")
+        self.expect("Escape", ["clear"], key=True)
+
     def expect_silence(self, typed, key=False):
         self.capture.unlink(missing_ok=True)
         self.x.key(typed) if key else self.x.type_text(typed)
@@ -86,6 +102,7 @@ def main():
             window = x.find_window()
             x.focus(window)
             speech = Speech(x, app, assets, capture)
+            speech.wait_until_typing_counts()
 
             # Strictly left to right: (1 + 2) * 3 = 9.
             for typed, clips in [("1", ["1"]), ("+", ["plus"]), ("2", ["2"]),

@@ -5,6 +5,7 @@ program started in it, and small polling helpers over xdotool, xwininfo, xprop a
 Every wait polls with a time limit; nothing sleeps for a fixed long time.
 """
 import os
+import random
 import re
 import select
 import shutil
@@ -47,22 +48,11 @@ class XSession:
         self.tmp = tempfile.mkdtemp(prefix="kvtn-e2e-")
 
     def __enter__(self):
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        self.processes.append(xvfb)
-        ready, _, _ = select.select([read_end], [], [], LIMIT)
-        check(ready, "Xvfb did not report its display")
-        number = os.read(read_end, 64).decode().strip()
-        os.close(read_end)
-        check(number.isdigit(), f"Xvfb reported {number!r}")
+        number = self._start_xvfb()
         self.env = dict(os.environ)
         for name in ("WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER"):
             self.env.pop(name, None)
-        self.env["DISPLAY"] = ":" + number
+        self.env["DISPLAY"] = f":{number}"
         self.env["XDG_RUNTIME_DIR"] = self.tmp
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -70,6 +60,28 @@ class XSession:
         poll(lambda: self.run(["wmctrl", "-m"], check_rc=False).returncode == 0, LIMIT,
              what="the window manager")
         return self
+
+    def _start_xvfb(self):
+        """Starts Xvfb on a display number of its own and returns the number once it serves.
+        Numbers are drawn at random and taken only through the server's own lock: letting the
+        server pick the first free number races when several tests start at once."""
+        for _ in range(20):
+            number = random.randrange(100, 30000)
+            read_end, write_end = os.pipe()
+            xvfb = subprocess.Popen(
+                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
+                 f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            ready, _, _ = select.select([read_end], [], [], LIMIT)
+            reported = os.read(read_end, 64).decode().strip() if ready else ""
+            os.close(read_end)
+            if reported == str(number):
+                self.processes.append(xvfb)
+                return number
+            xvfb.kill()  # taken already (it reports nothing and exits) or stuck
+            xvfb.wait()
+        raise Failure("no free display number for Xvfb")
 
     def __exit__(self, *exc):
         for process in reversed(self.processes):

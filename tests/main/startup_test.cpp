@@ -19,8 +19,10 @@ TEST(Startup, TitleIsNameBlankVAndVersion) {
 TEST(Startup, BuiltInNoticeLinksToTheMakersSite) {
     const credit::CreditInfo credit = default_credit();
     EXPECT_EQ(credit.text, "\u5f00\u53d1\u516c\u53f8\uff1aBrellwick");
-    EXPECT_EQ(credit.link, "www.brellwick.example");
-    EXPECT_EQ(credit.url, "https://www.brellwick.example/");
+    // The host is a build setting ("www.brellwick.example" unless a packager sets another).
+    EXPECT_EQ(credit.link, KVTN_MAKER_HOST);
+    EXPECT_EQ(credit.url, "https://" KVTN_MAKER_HOST "/");
+    EXPECT_FALSE(credit.link.empty());
 }
 
 std::uint32_t be32(const std::uint8_t* p) {

@@ -124,7 +124,7 @@ TEST(FontPlan, ReportsOnlyNewSizesAndNewCharacters) {
     FontPlan plan;
     plan.mark_baked();
     EXPECT_FALSE(plan.use_size(BODY_FONT));
-    EXPECT_FALSE(plan.use_text("plain ASCII 0123 \u00d7"));  // always baked
+    EXPECT_FALSE(plan.use_text("plain ASCII 0123 ~"));  // always baked
     EXPECT_FALSE(plan.needs_bake());
 
     EXPECT_TRUE(plan.use_size({FontFamily::Monospace, 20.0F}));
@@ -132,7 +132,8 @@ TEST(FontPlan, ReportsOnlyNewSizesAndNewCharacters) {
     plan.mark_baked();
     EXPECT_TRUE(plan.use_text("\u9519\u8bef"));
     EXPECT_FALSE(plan.use_text("\u8bef\u9519"));
-    EXPECT_EQ(plan.chars().size(), 2U);
+    EXPECT_TRUE(plan.use_text("\u00d7"));  // beyond ASCII: baked only when in use
+    EXPECT_EQ(plan.chars().size(), 3U);
     EXPECT_TRUE(plan.needs_bake());
 }
 
