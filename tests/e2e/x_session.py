@@ -45,6 +45,7 @@ class XSession:
     def __init__(self, width=1280, height=1024):
         self.width, self.height = width, height
         self.processes = []
+        self.display_pipe = None
         self.tmp = tempfile.mkdtemp(prefix="kvtn-e2e-")
 
     def __enter__(self):
@@ -75,10 +76,13 @@ class XSession:
             os.close(write_end)
             ready, _, _ = select.select([read_end], [], [], LIMIT)
             reported = os.read(read_end, 64).decode().strip() if ready else ""
-            os.close(read_end)
             if reported == str(number):
+                # Xvfb may write its number to the pipe again later and dies when nobody
+                # reads it any more, so the pipe stays open as long as the server runs.
+                self.display_pipe = read_end
                 self.processes.append(xvfb)
                 return number
+            os.close(read_end)
             xvfb.kill()  # taken already (it reports nothing and exits) or stuck
             xvfb.wait()
         raise Failure("no free display number for Xvfb")
@@ -92,6 +96,8 @@ class XSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
+        if self.display_pipe is not None:
+            os.close(self.display_pipe)
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
 
