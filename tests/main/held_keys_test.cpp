@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,9 +64,13 @@ const HeldCase HELD_CASES[] = {
     {"keys outside the table", {Key::C, Key::E, Key::Space, Key::Tab, Key::Comma}, true, false, {}},
 };
 
-class HeldKeys : public testing::TestWithParam<HeldCase> {};
+void PrintTo(const HeldCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-TEST_P(HeldKeys, TableRowsInOrder) {
+class HeldKeyTable : public testing::TestWithParam<HeldCase> {};
+
+TEST_P(HeldKeyTable, RowsInTableOrder) {
     const HeldCase& c = GetParam();
     platform::HeldKeys held;
     for (Key key : c.held) {
@@ -79,7 +84,7 @@ TEST_P(HeldKeys, TableRowsInOrder) {
     EXPECT_EQ(collect_held_keys(context, keypad_probe), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HeldKeys, testing::ValuesIn(HELD_CASES),
+INSTANTIATE_TEST_SUITE_P(Cases, HeldKeyTable, testing::ValuesIn(HELD_CASES),
                          [](const auto& param_info) {
                              std::string name = param_info.param.name;
                              for (char& ch : name) {
