@@ -267,6 +267,11 @@ TEST_F(UiFrame, ClickPressesTheKeyOnceAfterTheGrid) {
 
 TEST_F(UiFrame, OnlyThePrimaryButtonClicks) {
     for (int button : {ImGuiMouseButton_Right, ImGuiMouseButton_Middle}) {
+        // Any button held on a key pushes it in; only the primary one presses it.
+        run(centre(cell(1, 0)));
+        run(centre(cell(1, 0)), {button});
+        EXPECT_TRUE(painted(darker(DIGIT_FILL)).has_value()) << "button " << button;
+        run(centre(cell(1, 0)));
         click(centre(cell(1, 0)), button);
         click(centre(filled(SWITCH_HALVES[0].fill_off)), button);
     }
