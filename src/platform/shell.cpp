@@ -21,6 +21,9 @@ struct SignalGuard {
 
 std::optional<std::string> run(std::string_view app_name, const WindowOptions& options,
                                const AppCreator& creator) {
+    // The program's own main is the entry point (SDL's main wrapper is not used), so SDL is
+    // told that whatever start-up it would have done there is done.
+    SDL_SetMainReady();
     SdlVideo video;
     if (!video.started) {
         return describe_sdl_error("SDL video could not start");
