@@ -15,18 +15,23 @@ wineserver=/usr/lib/wine/wineserver64
 [ -x "$wine" ] || wine="$(command -v wine64 || command -v wine)"
 [ -x "$wineserver" ] || wineserver="$(command -v wineserver)"
 
+mkdir -p "$(dirname "$WINEPREFIX")"
+# Tests run in parallel: one of them makes the prefix or starts the session, the others wait.
+exec 9>"$WINEPREFIX.lock"
+flock 9
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    # Tests run in parallel: one of them makes the prefix, the others wait for it.
-    exec 9>"$WINEPREFIX.lock"
-    flock 9
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-        "$wine" wineboot -i >/dev/null 2>&1
-        # Wait until the server has written the new prefix's registry to disk.
-        "$wineserver" -w
-    fi
-    flock -u 9
-    exec 9>&-
+    "$wine" wineboot -i >/dev/null 2>&1
+    # Wait until the server has written the new prefix's registry to disk.
+    "$wineserver" -w
 fi
+# Start the server and the session's own processes (services, devices, desktop) with their
+# output detached: started by a test they would hold the test's output open, and ctest would
+# wait for them to exit. The server stays a few seconds after the last program, so programs
+# run one after another share the session. When a server is running this returns at once.
+if "$wineserver" -p5 </dev/null >/dev/null 2>&1; then
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 || true
+fi
+flock -u 9
+exec 9>&-
 
 exec "$wine" "$@"
