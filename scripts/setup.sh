@@ -9,6 +9,7 @@ PACKAGES=(
     libsdl2-dev libcurl4-openssl-dev libstb-dev libimgui-dev libfreetype-dev
     clang libclang-rt-14-dev
     openssl
+    python3
 )
 
 WINDOWS_PACKAGES=(

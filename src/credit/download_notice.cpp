@@ -1,0 +1,99 @@
+#include "credit/download_notice.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "credit/notice_limits.h"
+#include "credit/to_wide.h"
+#include "credit/utf8.h"
+
+namespace credit {
+
+namespace {
+
+// Connect, then send, then receive; one value serves all three.
+constexpr std::uint32_t TIMEOUT_OPTIONS[] = {
+    platform::INET_OPTION_CONNECT_TIMEOUT,
+    platform::INET_OPTION_SEND_TIMEOUT,
+    platform::INET_OPTION_RECEIVE_TIMEOUT,
+};
+
+// Always from the server, nothing left in the system's cache, never a dialog.
+constexpr std::uint32_t OPEN_URL_FLAGS =
+    platform::INET_FLAG_RELOAD | platform::INET_FLAG_NO_CACHE_WRITE | platform::INET_FLAG_NO_UI;
+
+// Closes one handle of the layer when it leaves scope, so every return path closes it.
+class HandleGuard {
+  public:
+    HandleGuard(platform::InternetApi& internet, platform::InternetHandle handle)
+        : internet_(internet), handle_(handle) {}
+    HandleGuard(const HandleGuard&) = delete;
+    HandleGuard& operator=(const HandleGuard&) = delete;
+    ~HandleGuard() {
+        if (handle_ != nullptr) {
+            internet_.close(handle_);
+        }
+    }
+    platform::InternetHandle get() const { return handle_; }
+    explicit operator bool() const { return handle_ != nullptr; }
+
+  private:
+    platform::InternetApi& internet_;
+    platform::InternetHandle handle_;
+};
+
+// Whatever could be read, possibly nothing. The request guard is made after the internet guard,
+// so it is destroyed first: the request handle always closes before the internet handle.
+std::string read_body(platform::InternetApi& internet, std::string_view url) {
+    const std::vector<char16_t> agent = to_wide(USER_AGENT);
+    const HandleGuard root(internet,
+                           internet.open(agent.data(), platform::INET_OPEN_TYPE_DIRECT, 0));
+    if (!root) {
+        return {};
+    }
+    const std::uint32_t timeout_ms = NET_TIMEOUT_MS;
+    for (const std::uint32_t option : TIMEOUT_OPTIONS) {
+        // A time-out that cannot be set stays at the system's value; the attempt goes on.
+        (void)internet.set_option(root.get(), option, &timeout_ms, sizeof timeout_ms);
+    }
+    const std::vector<char16_t> wide_url = to_wide(url);
+    const HandleGuard request(internet,
+                              internet.open_url(root.get(), wide_url.data(), OPEN_URL_FLAGS));
+    if (!request) {
+        return {};
+    }
+    std::string body;
+    std::array<char, READ_CHUNK_BYTES> chunk{};
+    while (body.size() < MAX_BODY_BYTES) {
+        std::uint32_t count = 0;
+        // A failed read ends the body like its end does; what came so far is kept.
+        if (!internet.read(request.get(), chunk.data(), READ_CHUNK_BYTES, &count) || count == 0) {
+            break;
+        }
+        // The cut ignores character boundaries; the UTF-8 check below catches a split character.
+        // The count is also held to the buffer, whatever a layer reports.
+        const std::size_t take =
+            std::min<std::size_t>({MAX_BODY_BYTES - body.size(), std::size_t{count}, chunk.size()});
+        body.append(chunk.data(), take);
+    }
+    return body;
+}
+
+}  // namespace
+
+std::optional<std::string> download_notice(platform::InternetApi& internet, std::string_view url) {
+    std::string body = read_body(internet, url);
+    if (!is_well_formed_utf8(body) || body.empty()) {
+        return std::nullopt;
+    }
+    return body;
+}
+
+std::optional<std::string> download_notice() {
+    const std::unique_ptr<platform::InternetApi> internet = platform::make_system_internet();
+    return download_notice(*internet, NOTICE_URL);
+}
+
+}  // namespace credit

@@ -1,0 +1,77 @@
+#include "credit/utf8.h"
+
+namespace credit {
+
+namespace {
+
+constexpr char32_t REPLACEMENT = 0xFFFD;
+
+bool is_continuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+
+// The shape of a sequence by its lead byte, and the smallest code point it may carry (anything
+// smaller is an overlong form).
+struct LeadForm {
+    unsigned char mask;
+    unsigned char value;
+    std::size_t length;
+    char32_t smallest;
+};
+
+constexpr LeadForm LEAD_FORMS[] = {
+    {0x80, 0x00, 1, 0x0},
+    {0xE0, 0xC0, 2, 0x80},
+    {0xF0, 0xE0, 3, 0x800},
+    {0xF8, 0xF0, 4, 0x10000},
+};
+
+}  // namespace
+
+DecodedChar decode_utf8(std::string_view text, std::size_t pos) {
+    const DecodedChar malformed{REPLACEMENT, 1, false};
+    const auto lead = static_cast<unsigned char>(text[pos]);
+    for (const LeadForm& form : LEAD_FORMS) {
+        if ((lead & form.mask) != form.value) {
+            continue;
+        }
+        if (text.size() - pos < form.length) {
+            return malformed;
+        }
+        char32_t code_point = lead & static_cast<unsigned char>(~form.mask);
+        for (std::size_t i = 1; i < form.length; ++i) {
+            const auto byte = static_cast<unsigned char>(text[pos + i]);
+            if (!is_continuation(byte)) {
+                return malformed;
+            }
+            code_point = (code_point << 6) | (byte & 0x3F);
+        }
+        const bool surrogate = code_point >= 0xD800 && code_point <= 0xDFFF;
+        if (code_point < form.smallest || surrogate || code_point > 0x10FFFF) {
+            return malformed;
+        }
+        return {code_point, form.length, true};
+    }
+    return malformed;
+}
+
+bool is_well_formed_utf8(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const DecodedChar c = decode_utf8(text, pos);
+        if (!c.well_formed) {
+            return false;
+        }
+        pos += c.length;
+    }
+    return true;
+}
+
+std::size_t count_code_points(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t pos = 0; pos < text.size(); pos += decode_utf8(text, pos).length) {
+        ++count;
+    }
+    return count;
+}
+
+}  // namespace credit

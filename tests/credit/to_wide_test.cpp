@@ -1,0 +1,77 @@
+// UTF-8 to NUL-terminated UTF-16, and the strict UTF-8 check the download relies on.
+#include "credit/to_wide.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "credit/utf8.h"
+
+namespace credit {
+namespace {
+
+struct WideCase {
+    const char* name;
+    std::string text;
+    std::vector<char16_t> expected;
+};
+
+TEST(ToWide, TableOfTexts) {
+    const WideCase cases[] = {
+        {"empty text is the single 0 unit", "", {0}},
+        {"ASCII", "KVTN-numiq", {u'K', u'V', u'T', u'N', u'-', u'n', u'u', u'm', u'i', u'q', 0}},
+        {"CJK", "\xE8\xAF\xAD\xE9\x9F\xB3", {0x8BED, 0x97F3, 0}},
+        {"2-byte character", "\xC3\xA9", {0x00E9, 0}},
+        {"U+FFFF stays one unit", "\xEF\xBF\xBF", {0xFFFF, 0}},
+        {"above U+FFFF is a surrogate pair", "\xF0\x9F\x98\x80", {0xD83D, 0xDE00, 0}},
+        {"U+10000", "\xF0\x90\x80\x80", {0xD800, 0xDC00, 0}},
+        {"U+10FFFF", "\xF4\x8F\xBF\xBF", {0xDBFF, 0xDFFF, 0}},
+        {"mixed", "a\xE5\xAD\x97\xF0\x9F\x98\x80z", {u'a', 0x5B57, 0xD83D, 0xDE00, u'z', 0}},
+        {"malformed byte becomes U+FFFD", "a\xFFz", {u'a', 0xFFFD, u'z', 0}},
+    };
+    for (const WideCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(to_wide(c.text), c.expected);
+    }
+}
+
+struct Utf8Case {
+    const char* name;
+    std::string bytes;
+    bool well_formed;
+    std::size_t characters;
+};
+
+TEST(Utf8, WellFormednessAndCharacterCount) {
+    const Utf8Case cases[] = {
+        {"empty", "", true, 0},
+        {"ASCII", "abc", true, 3},
+        {"CJK", "\xE8\xAF\xAD\xE9\x9F\xB3", true, 2},
+        {"4-byte", "\xF0\x9F\x98\x80", true, 1},
+        {"largest code point", "\xF4\x8F\xBF\xBF", true, 1},
+        {"NUL byte is a character", std::string("a\0b", 3), true, 3},
+        {"overlong 2-byte", "\xC0\x80", false, 2},
+        {"overlong 3-byte", "\xE0\x80\x80", false, 3},
+        {"overlong 4-byte", "\xF0\x80\x80\x80", false, 4},
+        {"surrogate", "\xED\xA0\x80", false, 3},
+        {"above U+10FFFF", "\xF4\x90\x80\x80", false, 4},
+        {"lead byte F5", "\xF5\x80\x80\x80", false, 4},
+        {"cut 3-byte sequence at the end", "a\xE5\xAD", false, 3},
+        {"stray continuation byte", "a\x80", false, 2},
+        {"bad continuation",
+         "\xE5"
+         "a"
+         "\x97",
+         false, 3},
+        {"FE and FF", "\xFE\xFF", false, 2},
+    };
+    for (const Utf8Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(is_well_formed_utf8(c.bytes), c.well_formed);
+        EXPECT_EQ(count_code_points(c.bytes), c.characters);
+    }
+}
+
+}  // namespace
+}  // namespace credit
