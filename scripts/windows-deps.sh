@@ -61,7 +61,10 @@ SOURCES
 unpack() { # package version -> prints the unpacked directory
     local dsc="$work/${1}_${2#*:}.dsc" dir="$work/src-$1"
     if [ ! -d "$dir" ]; then
-        dpkg-source --no-check -x "$dsc" "$dir.partial" >&2
+        rm -rf "$dir.partial"
+        # apt checked the files against the signed archive index; dpkg-source checks them
+        # against the .dsc again (the uploader's own signature needs debian-keyring: a warning).
+        dpkg-source -x "$dsc" "$dir.partial" >&2
         mv "$dir.partial" "$dir"
     fi
     echo "$dir"
