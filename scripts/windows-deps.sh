@@ -80,21 +80,21 @@ fi
 
 if [ ! -f "$prefix/.sdl2-done" ]; then
     log "building SDL2 $sdl_version"
-    cmake_build sdl2 "$(unpack libsdl2 "$sdl_version")" \
-        -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    src="$(unpack libsdl2 "$sdl_version")"
+    cmake_build sdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
     touch "$prefix/.sdl2-done"
 fi
 
 if [ ! -f "$prefix/.imgui-done" ]; then
     log "building Dear ImGui $imgui_version"
-    cmake_build imgui "$repo/cmake/imgui" -DIMGUI_SOURCE_DIR="$(unpack imgui "$imgui_version")"
+    src="$(unpack imgui "$imgui_version")"
+    cmake_build imgui "$repo/cmake/imgui" -DIMGUI_SOURCE_DIR="$src"
     touch "$prefix/.imgui-done"
 fi
 
 if [ ! -f "$prefix/.gtest-done" ]; then
     log "building GoogleTest $gtest_version"
-    cmake_build gtest /usr/src/googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON \
-        -Dgtest_disable_pthreads=OFF
+    cmake_build gtest /usr/src/googletest -DBUILD_GMOCK=ON -DINSTALL_GTEST=ON
     touch "$prefix/.gtest-done"
 fi
 
