@@ -13,7 +13,6 @@ Usage: window_figures.py CALCULATOR BARE_WINDOW [RUNS]
 """
 import os
 import random
-import select
 import shutil
 import signal
 import statistics
@@ -27,22 +26,26 @@ SETTLE_SECONDS = 1
 
 
 def start_display():
-    """Xvfb on a display number drawn at random, taken only through the server's own lock."""
+    """Xvfb on a display number drawn at random; ours once its lock names it and it answers."""
     for _ in range(20):
         number = random.randrange(100, 30000)
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen",
-                                 "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
-                                pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        ready, _, _ = select.select([read_end], [], [], 30)
-        reported = os.read(read_end, 64).decode().strip() if ready else ""
-        os.close(read_end)
-        if reported == str(number):
-            return xvfb, f":{number}"
+        xvfb = subprocess.Popen(["Xvfb", f":{number}", "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 30
+        while xvfb.poll() is None and time.monotonic() < deadline:
+            try:
+                with open(f"/tmp/.X{number}-lock") as lock:
+                    ours = int(lock.read().strip() or 0) == xvfb.pid
+            except (OSError, ValueError):
+                ours = False
+            if ours and subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=f":{number}"),
+                                       capture_output=True).returncode == 0:
+                return xvfb, f":{number}"
+            time.sleep(0.02)
         xvfb.kill()
         xvfb.wait()
-    sys.exit("no free display number for Xvfb")
+    sys.exit("no display for Xvfb")
 
 
 def cpu_seconds(pid):

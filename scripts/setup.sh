@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when any is missing.
+# "setup.sh windows" adds what the Windows cross-build and its test run under Wine need.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,15 @@ PACKAGES=(
     python3
     xvfb xdotool openbox wmctrl x11-utils imagemagick fonts-wqy-microhei
 )
+
+WINDOWS_PACKAGES=(
+    gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    mingw-w64-x86-64-dev dpkg-dev debian-archive-keyring
+    wine wine64
+)
+if [ "${1:-}" = windows ]; then
+    PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -128,6 +128,21 @@ def main():
             speech.expect("8", ["8"])
             print("Enter computes; v and V switch the voice off and on")
 
+            # Ctrl stops both typed text and struck keys; Delete is spoken as zero; Backspace
+            # is silent and takes the last digit (1 + 1 = 2, not 12 + 1); Shift+Enter is "=".
+            speech.expect_silence("ctrl+v", key=True)
+            speech.expect("9", ["9"])  # the voice is still on
+            speech.expect_silence("ctrl+Escape", key=True)
+            speech.expect_silence("ctrl+Delete", key=True)
+            speech.expect("Delete", ["0"], key=True)
+            for typed, clips in [("1", ["1"]), ("2", ["2"])]:
+                speech.expect(typed, clips)
+            speech.expect_silence("BackSpace", key=True)
+            for typed, clips in [("+", ["plus"]), ("1", ["1"])]:
+                speech.expect(typed, clips)
+            speech.expect("shift+Return", ["equals", "2"], key=True)
+            print("Ctrl blocks keys, Delete speaks zero, Backspace is silent, Shift+Enter is =")
+
             check(app.poll() is None, "the program ended by itself")
             x.close(window)
             app.wait(LIMIT)

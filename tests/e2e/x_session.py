@@ -7,7 +7,6 @@ Every wait polls with a time limit; nothing sleeps for a fixed long time.
 import os
 import random
 import re
-import select
 import shutil
 import subprocess
 import tempfile
@@ -45,7 +44,6 @@ class XSession:
     def __init__(self, width=1280, height=1024):
         self.width, self.height = width, height
         self.processes = []
-        self.display_pipe = None
         self.tmp = tempfile.mkdtemp(prefix="kvtn-e2e-")
 
     def __enter__(self):
@@ -55,36 +53,46 @@ class XSession:
             self.env.pop(name, None)
         self.env["DISPLAY"] = f":{number}"
         self.env["XDG_RUNTIME_DIR"] = self.tmp
+        wm_log = open(os.path.join(self.tmp, "openbox.log"), "w+")
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                              stdout=wm_log, stderr=subprocess.STDOUT)
         self.processes.append(wm)
-        poll(lambda: self.run(["wmctrl", "-m"], check_rc=False).returncode == 0, LIMIT,
-             what="the window manager")
+        try:
+            poll(lambda: self.run(["wmctrl", "-m"], check_rc=False).returncode == 0, LIMIT,
+                 what="the window manager")
+        except Failure:
+            wm_log.seek(0)
+            print(f"openbox (status {wm.poll()}) said: {wm_log.read()}")
+            raise
         return self
 
     def _start_xvfb(self):
         """Starts Xvfb on a display number of its own and returns the number once it serves.
-        Numbers are drawn at random and taken only through the server's own lock: letting the
-        server pick the first free number races when several tests start at once."""
+        Numbers are drawn at random and taken only through the server's own lock (a number in
+        use makes it exit), because several tests start displays at the same time."""
         for _ in range(20):
             number = random.randrange(100, 30000)
-            read_end, write_end = os.pipe()
             xvfb = subprocess.Popen(
-                ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0",
-                 f"{self.width}x{self.height}x24", "-nolisten", "tcp", "-noreset"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            ready, _, _ = select.select([read_end], [], [], LIMIT)
-            reported = os.read(read_end, 64).decode().strip() if ready else ""
-            if reported == str(number):
-                # Xvfb may write its number to the pipe again later and dies when nobody
-                # reads it any more, so the pipe stays open as long as the server runs.
-                self.display_pipe = read_end
+                ["Xvfb", f":{number}", "-screen", "0", f"{self.width}x{self.height}x24",
+                 "-nolisten", "tcp", "-noreset"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            env = dict(os.environ, DISPLAY=f":{number}")
+
+            def serving():
+                if xvfb.poll() is not None:
+                    return "gone"
+                try:  # the lock names the server that holds the number: it must be ours
+                    with open(f"/tmp/.X{number}-lock") as lock:
+                        if int(lock.read().strip() or 0) != xvfb.pid:
+                            return None
+                except (OSError, ValueError):
+                    return None
+                probe = subprocess.run(["xdpyinfo"], env=env, capture_output=True)
+                return "up" if probe.returncode == 0 else None
+
+            if poll(serving, LIMIT, interval=0.02, what="Xvfb") == "up":
                 self.processes.append(xvfb)
                 return number
-            os.close(read_end)
-            xvfb.kill()  # taken already (it reports nothing and exits) or stuck
-            xvfb.wait()
         raise Failure("no free display number for Xvfb")
 
     def __exit__(self, *exc):
@@ -96,8 +104,6 @@ class XSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        if self.display_pipe is not None:
-            os.close(self.display_pipe)
         shutil.rmtree(self.tmp, ignore_errors=True)
         return False
 

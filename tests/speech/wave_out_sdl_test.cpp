@@ -12,6 +12,7 @@
 #include "calc/utterance.h"
 #include "case_name.h"
 #include "platform/wave_out.h"
+#include "played_audio.h"
 #include "recording_wave_out.h"
 #include "speech/clips_for.h"
 #include "speech/join_clips.h"
@@ -23,6 +24,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using Bytes = std::vector<std::uint8_t>;
+using speech_test::expect_played_exactly;
+using speech_test::ObservedWaveOut;
+using speech_test::read_file;
 
 // Must run before SDL's audio starts in this process: the driver is chosen once.
 std::string use_disk_audio(const std::string& file_name) {
@@ -32,38 +36,6 @@ std::string use_disk_audio(const std::string& file_name) {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
     return path;
-}
-
-Bytes read_file(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-bool all_zero(Bytes::const_iterator first, Bytes::const_iterator last) {
-    return std::all_of(first, last, [](std::uint8_t byte) { return byte == 0; });
-}
-
-// The device plays silence while it waits for its first block, so the samples may start a few
-// buffers in (rarely: only when the thread is slow between opening and writing); apart from
-// that the file must be silence, then the samples exactly, then silence.
-void expect_played_exactly(const Bytes& played, const Bytes& wav) {
-    const Bytes samples(wav.begin() + 44, wav.end());
-    const auto first_sound =
-        std::find_if(samples.begin(), samples.end(), [](std::uint8_t byte) { return byte != 0; });
-    ASSERT_NE(first_sound, samples.end()) << "test buffer has no sound to find";
-    const auto played_sound =
-        std::find_if(played.begin(), played.end(), [](std::uint8_t byte) { return byte != 0; });
-    const std::ptrdiff_t start = (played_sound - played.begin()) - (first_sound - samples.begin());
-    ASSERT_GE(start, 0) << "less silence before the sound than the buffer has";
-    EXPECT_EQ(start % 2, 0) << "samples played from the middle of a sample";
-    ASSERT_GE(played.size(), start + samples.size());
-
-    const auto played_samples = played.begin() + start;
-    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), played_samples))
-        << "the played samples differ from the buffer's";
-    EXPECT_TRUE(
-        all_zero(played_samples + static_cast<std::ptrdiff_t>(samples.size()), played.end()))
-        << "something other than silence follows the samples";
 }
 
 Bytes result_hundred() {
@@ -81,31 +53,6 @@ TEST(SdlWaveOutTest, PlaysEverySampleToTheEnd) {
 
     expect_played_exactly(read_file(path), wav);
 }
-
-// Wraps the real session so the test learns when the detached voice thread is through with it.
-class ObservedWaveOut final : public platform::WaveOut {
-  public:
-    explicit ObservedWaveOut(std::shared_ptr<speech_test::WaveOutJournal> journal)
-        : real_(platform::make_system_wave_out()), journal_(std::move(journal)) {}
-    ~ObservedWaveOut() override {
-        real_.reset();
-        std::lock_guard lock(journal_->mutex);
-        journal_->ended = true;
-        journal_->changed.notify_all();
-    }
-    bool open(const platform::WaveFormat& format) override { return real_->open(format); }
-    bool prepare(const std::uint8_t* data, std::uint32_t length) override {
-        return real_->prepare(data, length);
-    }
-    bool write() override { return real_->write(); }
-    bool done() override { return real_->done(); }
-    void unprepare() override { real_->unprepare(); }
-    void close() override { real_->close(); }
-
-  private:
-    std::unique_ptr<platform::WaveOut> real_;
-    std::shared_ptr<speech_test::WaveOutJournal> journal_;
-};
 
 TEST(SdlWaveOutTest, VoiceThreadPlaysTheBufferThroughSdl) {
     const std::string path = use_disk_audio("speech_sdl_thread.raw");

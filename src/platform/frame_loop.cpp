@@ -1,0 +1,146 @@
+#include "platform/frame_loop.h"
+
+#include <SDL_opengl.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/frame_pacer.h"
+#include "platform/held_keys.h"
+#include "platform/sdl_input.h"
+#include "platform/sdl_window.h"
+
+namespace platform {
+
+class FrameLoop::Impl {
+  public:
+    Impl(SDL_Window* window, Context& context, App& app, Uint32 wake_event)
+        : window_(window),
+          context_(context),
+          app_(app),
+          wake_event_(wake_event),
+          input_(modifiers_from(static_cast<Uint16>(SDL_GetModState()))) {}
+
+    std::optional<std::string> run() {
+        SDL_Event event;
+        while (true) {
+            if (!pacer_.frame_due()) {
+                if (SDL_WaitEvent(&event) == 0) {
+                    return describe_sdl_error("waiting for window events failed");
+                }
+                take(event);
+            }
+            while (!quit_ && SDL_PollEvent(&event) != 0) {
+                take(event);
+            }
+            if (quit_) {
+                return std::nullopt;
+            }
+            if (pacer_.frame_due()) {
+                frame();
+            }
+        }
+    }
+
+  private:
+    void take(const SDL_Event& event) {
+        if (event.type == wake_event_) {
+            pacer_.on_repaint_request();
+            return;
+        }
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+            quit_ = true;
+            return;
+        }
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            held_.release_all();  // their releases will happen elsewhere
+        }
+        ImGui_ImplSDL2_ProcessEvent(&event);
+        if (auto input = input_.translate(event)) {
+            if (const auto* key = std::get_if<KeyEvent>(&*input)) {
+                held_.apply(*key);
+                modifiers_ = key->modifiers;
+            }
+            events_.push_back(std::move(*input));
+        }
+        pacer_.on_input();
+    }
+
+    void frame() {
+        if (context_.fonts_need_bake()) {
+            if (textures_made_) {
+                ImGui_ImplOpenGL3_DestroyFontsTexture();
+            }
+            context_.bake_fonts_into(*ImGui::GetIO().Fonts);
+            if (textures_made_) {
+                ImGui_ImplOpenGL3_CreateFontsTexture();
+            }
+        }
+        context_.begin_frame_input(std::exchange(events_, {}), held_, modifiers_);
+
+        if (!shown_) {
+            draw_frame();
+            SDL_ShowWindow(window_);
+            shown_ = true;
+        } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
+            app_.logic(context_);
+        } else {
+            draw_frame();
+        }
+        pacer_.frame_done();
+        if (context_.take_repaint_request() || context_.fonts_need_bake()) {
+            pacer_.on_repaint_request();
+        }
+    }
+
+    void draw_frame() {
+        ImGui_ImplOpenGL3_NewFrame();  // makes the font texture the first time
+        textures_made_ = true;
+        // Once the texture is on the GPU its pixels in memory are dead weight (a rebuild makes
+        // them anew); a no-op when they are gone already.
+        ImGui::GetIO().Fonts->ClearTexData();
+        ImGui_ImplSDL2_NewFrame();
+        ImGui::NewFrame();
+        app_.logic(context_);
+        app_.ui(context_);
+        ImGui::Render();
+
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(window_, &width, &height);
+        const Rgba fill = context_.visuals().noninteractive.bg_fill;
+        glViewport(0, 0, width, height);
+        glClearColor(fill.r / 255.0F, fill.g / 255.0F, fill.b / 255.0F, 1.0F);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        SDL_GL_SwapWindow(window_);
+    }
+
+    SDL_Window* window_;
+    Context& context_;
+    App& app_;
+    Uint32 wake_event_;
+    SdlInputTranslator input_;
+    FramePacer pacer_;
+    HeldKeys held_;
+    Modifiers modifiers_;
+    std::vector<InputEvent> events_;
+    bool textures_made_ = false;
+    bool shown_ = false;
+    bool quit_ = false;
+};
+
+FrameLoop::FrameLoop(SDL_Window* window, Context& context, App& app, Uint32 wake_event)
+    : impl_(std::make_unique<Impl>(window, context, app, wake_event)) {}
+
+FrameLoop::~FrameLoop() = default;
+
+std::optional<std::string> FrameLoop::run() {
+    return impl_->run();
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The reactive loop: sleeps in SDL until input or a repaint request arrives, gathers the
+// events into the frame's input, bakes fonts when the plan changed, and runs the application's
+// hooks (the logic hook alone while the window is minimised). Internal to the shell.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/shell.h"
+
+namespace platform {
+
+class FrameLoop {
+  public:
+    FrameLoop(SDL_Window* window, Context& context, App& app, Uint32 wake_event);
+    ~FrameLoop();
+    FrameLoop(const FrameLoop&) = delete;
+    FrameLoop& operator=(const FrameLoop&) = delete;
+
+    // Returns when the window is closed (no value) or SDL fails (what failed).
+    std::optional<std::string> run();
+
+  private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

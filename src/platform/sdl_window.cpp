@@ -1,0 +1,77 @@
+#include "platform/sdl_window.h"
+
+namespace platform {
+
+namespace {
+
+// Drivers that draw into memory with no screen behind them. SDL falls back on them when no
+// display can be reached; a window nobody can see is not a running program, so they are taken
+// only when asked for by name (SDL's own SDL_VIDEODRIVER setting).
+constexpr std::string_view WINDOWLESS_DRIVERS[] = {"offscreen", "dummy"};
+
+void set_icon(SDL_Window* window, const WindowIcon& icon) {
+    const std::size_t expected = std::size_t{icon.width} * icon.height * 4;
+    if (icon.width == 0 || icon.height == 0 || icon.rgba.size() != expected) {
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(icon.rgba.data()), static_cast<int>(icon.width),
+        static_cast<int>(icon.height), 32, static_cast<int>(icon.width * 4),
+        SDL_PIXELFORMAT_RGBA32);
+    if (surface != nullptr) {
+        SDL_SetWindowIcon(window, surface);  // SDL keeps its own copy
+        SDL_FreeSurface(surface);
+    }
+}
+
+}  // namespace
+
+std::string describe_sdl_error(std::string_view what) {
+    return std::string(what) + ": " + SDL_GetError();
+}
+
+bool windowless_fallback() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) {
+        return true;
+    }
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    for (std::string_view name : WINDOWLESS_DRIVERS) {
+        if (name == driver) {
+            return requested == nullptr || name != requested;
+        }
+    }
+    return false;
+}
+
+WindowPtr open_window(std::string_view app_name, const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    // Hidden until the first frame has been drawn, so that the window never shows empty.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+    flags |= options.resizable ? SDL_WINDOW_RESIZABLE : 0;
+    flags |= options.decorations ? 0 : SDL_WINDOW_BORDERLESS;
+    const int position =
+        options.centered ? SDL_WINDOWPOS_CENTERED_DISPLAY(0) : SDL_WINDOWPOS_UNDEFINED;
+    const WindowSize size = options.inner_size.value_or(WindowSize{800, 600});
+    const std::string title = options.title.value_or(std::string(app_name));
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), position, position, size.width, size.height, flags);
+    if (window == nullptr) {
+        return nullptr;
+    }
+    if (options.min_inner_size) {
+        SDL_SetWindowMinimumSize(window, options.min_inner_size->width,
+                                 options.min_inner_size->height);
+    }
+    if (options.icon) {
+        set_icon(window, *options.icon);
+    }
+    return WindowPtr(window);
+}
+
+}  // namespace platform

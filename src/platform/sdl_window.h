@@ -1,0 +1,53 @@
+// The SDL side of the window: the video subsystem, the window with its OpenGL context, and the
+// refusal of SDL's windowless fallback drivers. Owners close what they hold on every path.
+// Internal to the shell.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/shell.h"
+
+namespace platform {
+
+// What failed, with SDL's own explanation.
+std::string describe_sdl_error(std::string_view what);
+
+// Only the video subsystem is started and stopped here: voice threads may be using audio
+// when the window closes, and must not see it shut down under them.
+struct SdlVideo {
+    bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    ~SdlVideo() {
+        if (started) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+    SdlVideo() = default;
+    SdlVideo(const SdlVideo&) = delete;
+    SdlVideo& operator=(const SdlVideo&) = delete;
+};
+
+// Whether SDL, finding no display, fell back on a driver that draws into memory only.
+bool windowless_fallback();
+
+struct WindowDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+
+struct GlContext {
+    SDL_GLContext handle = nullptr;
+    ~GlContext() {
+        if (handle != nullptr) {
+            SDL_GL_DeleteContext(handle);
+        }
+    }
+};
+
+// A hidden OpenGL window with the options' title, size, minimum size, icon and place.
+WindowPtr open_window(std::string_view app_name, const WindowOptions& options);
+
+}  // namespace platform
