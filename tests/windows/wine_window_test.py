@@ -20,6 +20,7 @@ from screen import shoot, shoot_until  # noqa: E402
 from x_session import LIMIT, Failure, XSession, check, poll  # noqa: E402
 
 EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
+DISPLAY = (20, 40, 16)
 DISPLAY_OUTLINE = (10, 40, 18)
 NUMBER = (204, 245, 92)
 # Wine reads the resolution at session start: the server is stopped after it is written.
@@ -80,11 +81,18 @@ def close(x, window, app):
     check(app.returncode == 0, f"exit status {app.returncode} after closing")
 
 
-def number_height(shot):
+def measure_number(shot):
+    """The display's box, the number's height, and how much of the number's ink is exactly
+    its colour: glyphs baked for the display keep solid strokes, a small font stretched by
+    the painter's filter turns most of them into blends."""
     display = shot.where(DISPLAY_OUTLINE)
     number = shot.where(NUMBER, display)
     check(number, "no number drawn in the display")
-    return display, number[3] - number[1]
+    colours = [shot.at(x, y) for y in range(number[1], number[3])
+               for x in range(number[0], number[2])]
+    ink = [c for c in colours if c != DISPLAY]
+    solid = sum(1 for c in ink if c == NUMBER) / len(ink)
+    return display, number[3] - number[1], solid
 
 
 def shot_has_number(shot):
@@ -98,7 +106,7 @@ def window_scenario(program, wine_run, env):
         size = tuple(x.geometry(window)[2:])
         check(size == (380, 620), f"inner size {size}, expected (380, 620)")
         before = drawn(x, window, size)
-        display, _ = number_height(before)
+        display, _, _ = measure_number(before)
 
         def panel(shot):
             left, top, right, bottom = display
@@ -124,14 +132,14 @@ def scaled_scenario(program, wine_run, env):
             size = tuple(x.geometry(window)[2:])
             check(size == (570, 930), f"inner size {size} at 144 dpi, expected (570, 930)")
             shot = drawn(x, window, size)
-            display, height = number_height(shot)
+            display, height, solid = measure_number(shot)
             close(x, window, app)
         # The same window at 96 dots per inch, to compare what is drawn inside.
         set_dpi(wine_run, env, 96)
         with XSession() as x:
             app, window = open_program(x, program, wine_run, env)
             base = drawn(x, window, (380, 620))
-            base_display, base_height = number_height(base)
+            base_display, base_height, base_solid = measure_number(base)
             close(x, window, app)
     finally:
         set_dpi(wine_run, env, 96)
@@ -140,8 +148,12 @@ def scaled_scenario(program, wine_run, env):
           f"display {width} pixels wide at 144 dpi, {base_width} at 96: not 1.5 times")
     check(abs(height - 1.5 * base_height) <= 2,
           f"the number {height} pixels high at 144 dpi, {base_height} at 96: not 1.5 times")
+    check(solid >= 0.8 * base_solid,
+          f"the number looks stretched at 144 dpi: {solid:.2f} of its ink solid, "
+          f"{base_solid:.2f} at 96")
     print(f"144 dpi: inner {size[0]}x{size[1]}, display {width} wide (96 dpi: {base_width}), "
-          f"number {height} high (96 dpi: {base_height})")
+          f"number {height} high (96 dpi: {base_height}), {solid:.2f} of its ink solid "
+          f"(96 dpi: {base_solid:.2f})")
 
 
 def main():
