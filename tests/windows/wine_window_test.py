@@ -23,6 +23,10 @@ EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
 DISPLAY = (20, 40, 16)
 DISPLAY_OUTLINE = (10, 40, 18)
 NUMBER = (204, 245, 92)
+CLEAR_KEY = (232, 120, 96)  # "C", last in the top row
+EQUALS_KEY = (255, 132, 36)  # "=", third in the bottom row
+DIGIT_HOVERED = (255, 255, 250)
+DIGIT_PRESSED = (202, 208, 196)
 # Wine reads the resolution at session start: the server is stopped after it is written.
 # Wine 8 reads the first key and falls back on the second; either alone is enough.
 DPI_KEYS = [r"HKCU\Control Panel\Desktop",
@@ -81,6 +85,35 @@ def close(x, window, app):
     check(app.returncode == 0, f"exit status {app.returncode} after closing")
 
 
+def display_pixels(shot, display):
+    left, top, right, bottom = display
+    return [shot.pixels[(y * shot.width + left) * 3:(y * shot.width + right) * 3]
+            for y in range(top, bottom)]
+
+
+def click_three_key(x, window, shot):
+    """Clicks the "3" key, found right above "=" (rows are a quarter of the way from "C" in the
+    top row to "=" in the bottom row), waiting for its hovered and its pressed look in turn.
+    At 150% it lies below 620 pixels: a pointer not taken back to logical pixels would land
+    outside the window and light nothing."""
+    c, eq = shot.where(CLEAR_KEY), shot.where(EQUALS_KEY)
+    check(c and eq, "the C and = keys are not on the screen")
+    pitch = ((eq[1] + eq[3]) / 2 - (c[1] + c[3]) / 2) / 4
+    point = (round((eq[0] + eq[2]) / 2), round((eq[1] + eq[3]) / 2 - pitch))
+    face = (point[0] - (eq[2] - eq[0]) // 4, point[1])  # left of the label
+    left, top, _, _ = x.geometry(window)
+    # A jump of the pointer makes no motion of its own in X; a step after it does.
+    x.run(["xdotool", "mousemove", str(left + point[0] - 1), str(top + point[1])])
+    x.run(["xdotool", "mousemove_relative", "1", "0"])
+    shoot_until(x, window, lambda s: s.at(*face) == DIGIT_HOVERED,
+                f"the 3 key at {point} lit under the pointer", timeout=10)
+    x.run(["xdotool", "mousedown", "1"])
+    shoot_until(x, window, lambda s: s.at(*face) == DIGIT_PRESSED,
+                f"the 3 key at {point} pushed in", timeout=10)
+    x.run(["xdotool", "mouseup", "1"])
+    return point
+
+
 def measure_number(shot):
     """The display's box, the number's height, and how much of the number's ink is exactly
     its colour: glyphs baked for the display keep solid strokes, a small font stretched by
@@ -107,15 +140,10 @@ def window_scenario(program, wine_run, env):
         check(size == (380, 620), f"inner size {size}, expected (380, 620)")
         before = drawn(x, window, size)
         display, _, _ = measure_number(before)
-
-        def panel(shot):
-            left, top, right, bottom = display
-            return [shot.pixels[(y * shot.width + left) * 3:(y * shot.width + right) * 3]
-                    for y in range(top, bottom)]
-
         x.focus(window)
         x.type_text("12+7")
-        after = shoot_until(x, window, lambda s: panel(s) != panel(before),
+        after = shoot_until(x, window,
+                            lambda s: display_pixels(s, display) != display_pixels(before, display),
                             "the display to change after typing", timeout=LIMIT)
         check(shot_has_number(after), "no number drawn after typing")
         check(app.poll() is None, "the program ended by itself")
@@ -133,6 +161,11 @@ def scaled_scenario(program, wine_run, env):
             check(size == (570, 930), f"inner size {size} at 144 dpi, expected (570, 930)")
             shot = drawn(x, window, size)
             display, height, solid = measure_number(shot)
+            x.focus(window)
+            point = click_three_key(x, window, shot)
+            shoot_until(x, window,
+                        lambda s: display_pixels(s, display) != display_pixels(shot, display),
+                        f"the display to change after a click at {point}", timeout=10)
             close(x, window, app)
         # The same window at 96 dots per inch, to compare what is drawn inside.
         set_dpi(wine_run, env, 96)
@@ -152,7 +185,7 @@ def scaled_scenario(program, wine_run, env):
           f"the number looks stretched at 144 dpi: {solid:.2f} of its ink solid, "
           f"{base_solid:.2f} at 96")
     print(f"144 dpi: inner {size[0]}x{size[1]}, display {width} wide (96 dpi: {base_width}), "
-          f"number {height} high (96 dpi: {base_height}), {solid:.2f} of its ink solid "
+          f"the 3 key clicked at {point}, number {height} high (96 dpi: {base_height}), {solid:.2f} of its ink solid "
           f"(96 dpi: {base_solid:.2f})")
 
 
