@@ -26,7 +26,8 @@ def ico_images(ico):
         raise ValueError(f"not an icon file (reserved {reserved}, type {kind})")
     images = []
     for i in range(count):
-        width, height, _, _, _, bits, size, offset = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * i)
+        entry = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * i)
+        width, height, bits, size, offset = entry[0], entry[1], entry[5], entry[6], entry[7]
         if offset + size > len(ico):
             raise ValueError(f"image {i} runs past the end of the file")
         images.append((width or 256, height or 256, bits, ico[offset:offset + size]))
@@ -45,7 +46,8 @@ def check_icons(program, assets):
             expected[(side, side)] = png.read()
     failures = []
     if sorted((w, h) for w, h, _, _ in images) != sorted(expected):
-        failures.append(f"images of {[(w, h) for w, h, _, _ in images]}, expected {sorted(expected)}")
+        found = [(w, h) for w, h, _, _ in images]
+        failures.append(f"images of {found}, expected {sorted(expected)}")
     for width, height, bits, data in images:
         if bits != 32:
             failures.append(f"{width}x{height}: {bits} bits per pixel, expected 32")

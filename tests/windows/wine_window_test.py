@@ -5,7 +5,11 @@ openbox window manager, inside a Wine prefix of its own whose display resolution
   wine_window_test.py window PROGRAM WINE_RUN  -- at 96 dots per inch: the title, the inner
       size 380x620, keys typed change the display, closing the window ends it with status 0.
   wine_window_test.py scaled PROGRAM WINE_RUN  -- at 144 dots per inch (150%): the inner area
-      is 570x930 pixels, the display and the number drawn 1.5 times larger, not stretched.
+      is 570x930 pixels, the display and the number drawn 1.5 times larger and not stretched,
+      a click lands on the key under the pointer.
+
+Wine gives X no minimum size (it enforces the minimum only in its own sizing loop), so the
+minimum is left to the Linux end-to-end test and the shell's unit test of its arithmetic.
 
 The prefix lives beside the unit tests' one (in KVTN_WIN_CACHE) and is made on first use.
 """
@@ -184,9 +188,9 @@ def scaled_scenario(program, wine_run, env):
     check(solid >= 0.8 * base_solid,
           f"the number looks stretched at 144 dpi: {solid:.2f} of its ink solid, "
           f"{base_solid:.2f} at 96")
-    print(f"144 dpi: inner {size[0]}x{size[1]}, display {width} wide (96 dpi: {base_width}), "
-          f"the 3 key clicked at {point}, number {height} high (96 dpi: {base_height}), {solid:.2f} of its ink solid "
-          f"(96 dpi: {base_solid:.2f})")
+    print(f"144 dpi: inner {size[0]}x{size[1]}, the 3 key clicked at {point}; "
+          f"display {width} wide (96 dpi: {base_width}), number {height} high "
+          f"(96 dpi: {base_height}), {solid:.2f} of its ink solid (96 dpi: {base_solid:.2f})")
 
 
 def main():
