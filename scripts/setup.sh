@@ -16,7 +16,7 @@ PACKAGES=(
 WINDOWS_PACKAGES=(
     gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     mingw-w64-x86-64-dev dpkg-dev debian-archive-keyring
-    wine wine64
+    wine wine64 icoutils
 )
 if [ "${1:-}" = windows ]; then
     PACKAGES+=("${WINDOWS_PACKAGES[@]}")

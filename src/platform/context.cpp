@@ -91,7 +91,7 @@ void Context::begin_frame_input(std::vector<InputEvent> events, const HeldKeys& 
 }
 
 void Context::bake_fonts_into(ImFontAtlas& atlas) {
-    baked_fonts_ = bake_fonts(font_plan_, atlas, glyph_ranges_);
+    baked_fonts_ = bake_fonts(font_plan_, atlas, glyph_ranges_, display_scale_);
     font_plan_.mark_baked();
 }
 

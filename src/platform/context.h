@@ -61,6 +61,9 @@ class Context {
     void begin_frame_input(std::vector<InputEvent> events, const HeldKeys& held,
                            Modifiers modifiers);
     bool fonts_need_bake() const { return font_plan_.needs_bake(); }
+    // The display's pixels per logical pixel: fonts are baked that much larger, so that text
+    // is drawn at the display's resolution instead of stretched.
+    void set_display_scale(float scale) { display_scale_ = scale; }
     void bake_fonts_into(ImFontAtlas& atlas);
     bool take_repaint_request();
 
@@ -72,6 +75,7 @@ class Context {
     FontPlan font_plan_;
     BakedFonts baked_fonts_;
     std::vector<ImWchar> glyph_ranges_;
+    float display_scale_ = 1.0F;
     Visuals visuals_ = dark_visuals();
     bool repaint_requested_ = false;
     UrlOpener url_opener_;

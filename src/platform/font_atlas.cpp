@@ -53,7 +53,8 @@ ImFont* add_font(ImFontAtlas& atlas, const FontData& data, float pixels, bool me
 }
 
 ImFont* add_family(ImFontAtlas& atlas, const FontDefinitions& definitions, FontSize size,
-                   const ImWchar* ranges) {
+                   const ImWchar* ranges, float scale) {
+    size.pixels *= scale;
     ImFont* font = nullptr;
     const auto family = definitions.families.find(size.family);
     if (family != definitions.families.end()) {
@@ -88,16 +89,16 @@ bool is_usable_font(const FontData& data) {
     return stbtt_InitFont(&info, bytes, offset) != 0;
 }
 
-BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas,
-                      std::vector<ImWchar>& glyph_ranges) {
+BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, std::vector<ImWchar>& glyph_ranges,
+                      float scale) {
     atlas.Clear();
     const ImWchar* ranges = build_glyph_ranges(plan, glyph_ranges);
     BakedFonts baked;
     // The body size goes first: the toolkit's widgets use the atlas's first font.
-    baked[BODY_FONT] = add_family(atlas, plan.definitions(), BODY_FONT, ranges);
+    baked[BODY_FONT] = add_family(atlas, plan.definitions(), BODY_FONT, ranges, scale);
     for (const FontSize& size : plan.sizes()) {
         if (!baked.contains(size)) {
-            baked[size] = add_family(atlas, plan.definitions(), size, ranges);
+            baked[size] = add_family(atlas, plan.definitions(), size, ranges, scale);
         }
     }
     atlas.Build();

@@ -14,10 +14,12 @@ namespace platform {
 
 using BakedFonts = std::map<FontSize, ImFont*>;
 
-// Clears the atlas and bakes the plan into it. The atlas points into `glyph_ranges`, which
-// must stay alive as long as the atlas does. A font whose bytes are not a usable font file is
-// left out rather than taking the program down.
-BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, std::vector<ImWchar>& glyph_ranges);
+// Clears the atlas and bakes the plan into it, every size times `scale` (the display's pixels
+// per logical pixel). The atlas points into `glyph_ranges`, which must stay alive as long as
+// the atlas does. A font whose bytes are not a usable font file is left out rather than taking
+// the program down.
+BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, std::vector<ImWchar>& glyph_ranges,
+                      float scale = 1.0F);
 
 // Whether the bytes hold a font face the rasterizer can open.
 bool is_usable_font(const FontData& data);

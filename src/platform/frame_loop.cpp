@@ -17,8 +17,10 @@ namespace platform {
 
 class FrameLoop::Impl {
   public:
-    Impl(SDL_Window* window, Context& context, App& app, Uint32 wake_event)
+    Impl(SDL_Window* window, const ImGuiSession& imgui, Context& context, App& app,
+         Uint32 wake_event)
         : window_(window),
+          imgui_(imgui),
           context_(context),
           app_(app),
           wake_event_(wake_event),
@@ -104,6 +106,7 @@ class FrameLoop::Impl {
         // them anew); a no-op when they are gone already.
         ImGui::GetIO().Fonts->ClearTexData();
         ImGui_ImplSDL2_NewFrame();
+        imgui_.to_logical();
         ImGui::NewFrame();
         app_.logic(context_);
         app_.ui(context_);
@@ -121,6 +124,7 @@ class FrameLoop::Impl {
     }
 
     SDL_Window* window_;
+    const ImGuiSession& imgui_;
     Context& context_;
     App& app_;
     Uint32 wake_event_;
@@ -134,8 +138,9 @@ class FrameLoop::Impl {
     bool quit_ = false;
 };
 
-FrameLoop::FrameLoop(SDL_Window* window, Context& context, App& app, Uint32 wake_event)
-    : impl_(std::make_unique<Impl>(window, context, app, wake_event)) {}
+FrameLoop::FrameLoop(SDL_Window* window, const ImGuiSession& imgui, Context& context, App& app,
+                     Uint32 wake_event)
+    : impl_(std::make_unique<Impl>(window, imgui, context, app, wake_event)) {}
 
 FrameLoop::~FrameLoop() = default;
 

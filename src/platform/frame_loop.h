@@ -9,13 +9,15 @@
 #include <optional>
 #include <string>
 
+#include "platform/imgui_session.h"
 #include "platform/shell.h"
 
 namespace platform {
 
 class FrameLoop {
   public:
-    FrameLoop(SDL_Window* window, Context& context, App& app, Uint32 wake_event);
+    FrameLoop(SDL_Window* window, const ImGuiSession& imgui, Context& context, App& app,
+              Uint32 wake_event);
     ~FrameLoop();
     FrameLoop(const FrameLoop&) = delete;
     FrameLoop& operator=(const FrameLoop&) = delete;

@@ -1,5 +1,7 @@
 #include "platform/sdl_window.h"
 
+#include "platform/display_scale.h"
+
 namespace platform {
 
 namespace {
@@ -44,7 +46,23 @@ bool windowless_fallback() {
     return false;
 }
 
-WindowPtr open_window(std::string_view app_name, const WindowOptions& options) {
+void declare_dpi_awareness() {
+    // One scale, read at start from the primary display: with "system" awareness Windows draws
+    // the window crisply there and stretches it only on a monitor of another scale.
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "system");
+}
+
+float display_scale() {
+#ifdef _WIN32
+    float dpi = 0.0F;
+    if (SDL_GetDisplayDPI(0, nullptr, &dpi, nullptr) == 0) {
+        return scale_from_dpi(dpi);
+    }
+#endif
+    return 1.0F;
+}
+
+WindowPtr open_window(std::string_view app_name, const WindowOptions& options, float scale) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, 0);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -57,7 +75,7 @@ WindowPtr open_window(std::string_view app_name, const WindowOptions& options) {
     flags |= options.decorations ? 0 : SDL_WINDOW_BORDERLESS;
     const int position =
         options.centered ? SDL_WINDOWPOS_CENTERED_DISPLAY(0) : SDL_WINDOWPOS_UNDEFINED;
-    const WindowSize size = options.inner_size.value_or(WindowSize{800, 600});
+    const WindowSize size = to_pixels(options.inner_size.value_or(WindowSize{800, 600}), scale);
     const std::string title = options.title.value_or(std::string(app_name));
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), position, position, size.width, size.height, flags);
@@ -65,8 +83,8 @@ WindowPtr open_window(std::string_view app_name, const WindowOptions& options) {
         return nullptr;
     }
     if (options.min_inner_size) {
-        SDL_SetWindowMinimumSize(window, options.min_inner_size->width,
-                                 options.min_inner_size->height);
+        const WindowSize minimum = to_pixels(*options.min_inner_size, scale);
+        SDL_SetWindowMinimumSize(window, minimum.width, minimum.height);
     }
     if (options.icon) {
         set_icon(window, *options.icon);

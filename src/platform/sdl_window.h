@@ -47,7 +47,16 @@ struct GlContext {
     }
 };
 
-// A hidden OpenGL window with the options' title, size, minimum size, icon and place.
-WindowPtr open_window(std::string_view app_name, const WindowOptions& options);
+// Asks Windows for the display's real resolution: a program that does not say it scales itself
+// is told 96 dots per inch and stretched as a bitmap. To be called before SDL video starts.
+void declare_dpi_awareness();
+
+// The primary display's pixels per logical pixel. 1 outside Windows: X11 reports the
+// monitor's physical resolution there, not a scale the user chose.
+float display_scale();
+
+// A hidden OpenGL window with the options' title, size, minimum size, icon and place; sizes
+// are logical and made `scale` times larger in the display's pixels.
+WindowPtr open_window(std::string_view app_name, const WindowOptions& options, float scale);
 
 }  // namespace platform

@@ -24,6 +24,7 @@ std::optional<std::string> run(std::string_view app_name, const WindowOptions& o
     // The program's own main is the entry point (SDL's main wrapper is not used), so SDL is
     // told that whatever start-up it would have done there is done.
     SDL_SetMainReady();
+    declare_dpi_awareness();
     SdlVideo video;
     if (!video.started) {
         return describe_sdl_error("SDL video could not start");
@@ -36,7 +37,10 @@ std::optional<std::string> run(std::string_view app_name, const WindowOptions& o
     if (wake_event == static_cast<Uint32>(-1)) {
         return describe_sdl_error("SDL has no event type left for repaint requests");
     }
-    WindowPtr window = open_window(app_name, options);
+    // Sizes and coordinates stay logical for the application; the window, the fonts and the
+    // painter work in the display's pixels.
+    const float scale = display_scale();
+    WindowPtr window = open_window(app_name, options, scale);
     if (!window) {
         return describe_sdl_error("the window could not be made");
     }
@@ -47,19 +51,20 @@ std::optional<std::string> run(std::string_view app_name, const WindowOptions& o
     SDL_GL_MakeCurrent(window.get(), gl.handle);
     SDL_GL_SetSwapInterval(1);
 
-    ImGuiSession imgui(window.get(), gl.handle);
+    ImGuiSession imgui(window.get(), gl.handle, scale);
     if (!imgui.ready()) {
         return "the OpenGL painter could not be made";
     }
     SignalGuard signal{std::make_shared<RepaintSignal>(wake_event)};
     Context context(signal.signal);
+    context.set_display_scale(scale);
     context.set_visuals(dark_visuals());
 
     std::unique_ptr<App> app = creator(context);
     if (!app) {
         return "the application could not be made";
     }
-    return FrameLoop(window.get(), context, *app, wake_event).run();
+    return FrameLoop(window.get(), imgui, context, *app, wake_event).run();
 }
 
 }  // namespace platform

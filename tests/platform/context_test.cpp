@@ -37,6 +37,22 @@ TEST(Context, SizeNotYetBakedIsScheduledAndTheNearestOfItsFamilyStandsIn) {
     EXPECT_FALSE(context.fonts_need_bake());
 }
 
+TEST(Context, FontsAreBakedAtTheDisplaysPixelSizeAndLookedUpByTheLogicalOne) {
+    Context context(nullptr);
+    context.set_display_scale(1.5F);
+    context.use_font_size({FontFamily::Monospace, 20.0F});
+    ImFontAtlas atlas;
+    context.bake_fonts_into(atlas);
+
+    ImFont* mono = context.font({FontFamily::Monospace, 20.0F});
+    ImFont* body = context.font(BODY_FONT);
+    ASSERT_NE(mono, nullptr);
+    ASSERT_NE(body, nullptr);
+    EXPECT_FLOAT_EQ(mono->FontSize, 30.0F);
+    EXPECT_FLOAT_EQ(body->FontSize, BODY_FONT.pixels * 1.5F);
+    EXPECT_FALSE(context.fonts_need_bake());  // the logical size was found, nothing rescheduled
+}
+
 TEST(Context, KeyboardFocusIsTakenFromTheFocusedWidget) {
     ImGuiContext* imgui = ImGui::CreateContext();
     imgui->NavId = 1234;  // as a click on a button leaves it

@@ -1,4 +1,5 @@
 # Reads a compiled version resource back (windres -J coff -O rc) and checks each entry.
+# OBJECT may be a compiled .rc object or the program file itself.
 # Usage: cmake -DWINDRES=<windres> -DOBJECT=<compiled .rc object> -P check_version_resource.cmake
 #
 # windres writes non-ASCII text as UTF-16 escapes: "KVTN\x8bed\x97f3\x8ba1\x7b97\x5668" is
