@@ -90,6 +90,9 @@ bool is_usable_font(const FontData& data) {
 
 BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, GlyphRanges& glyph_ranges) {
     atlas.Clear();
+    // The texture as tall as its content rather than the next power of two: OpenGL 3 takes any
+    // height, and the rest would be empty texture memory for the whole run.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     glyph_ranges.clear();
     BakedFonts baked;
     const auto bake = [&](FontSize size) {
