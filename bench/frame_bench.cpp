@@ -12,6 +12,7 @@
 #include "main/create_app.h"
 #include "main/frame_logic.h"
 #include "main/frame_ui.h"
+#include "main/window_fonts.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/prefault.h"
+
 namespace window {
 
 std::optional<std::size_t> choose_font_candidate(
@@ -30,6 +32,8 @@ std::optional<std::vector<std::uint8_t>> read_whole_file(const std::filesystem::
     const auto size_hint = std::filesystem::file_size(path, error);
     if (!error) {
         bytes.reserve(static_cast<std::size_t>(size_hint));
+        // Megabytes of fresh memory: one page fault per page cost more than the read itself.
+        platform::prefault_for_writing(bytes.data(), bytes.capacity());
     }
     std::array<char, 1 << 16> chunk;
     while (file) {

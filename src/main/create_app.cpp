@@ -18,13 +18,6 @@ void CalculatorWindow::ui(platform::Context& context) {
     frame_ui(app_, context);
 }
 
-void declare_window_fonts(platform::Context& context) {
-    for (const platform::FontSize& size : WINDOW_FONT_SIZES) {
-        context.use_font_size(size);
-    }
-    context.use_glyphs(WINDOW_GLYPHS);
-}
-
 std::unique_ptr<platform::App> create_app(platform::Context& context) {
     install_cjk_font(context);
     apply_visuals(context);
@@ -38,8 +31,7 @@ std::unique_ptr<platform::App> create_app(platform::Context& context) {
     app.voice_enabled = true;
 
     declare_window_fonts(context);
-    context.use_glyphs(app.credit_info.text);
-    context.use_glyphs(app.credit_info.link);
+    declare_credit_glyphs(context, app.credit_info);
     return std::make_unique<CalculatorWindow>(std::move(app));
 }
 

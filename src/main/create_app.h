@@ -20,9 +20,6 @@ class CalculatorWindow final : public platform::App {
     calc::CalculatorApp app_;
 };
 
-// Sizes and characters the window draws, so they are baked before the first frame.
-void declare_window_fonts(platform::Context& context);
-
 std::unique_ptr<platform::App> create_app(platform::Context& context);
 
 }  // namespace window

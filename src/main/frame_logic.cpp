@@ -2,6 +2,7 @@
 
 #include "calc/press.h"
 #include "main/keyboard_input.h"
+#include "main/window_fonts.h"
 
 namespace window {
 
@@ -17,8 +18,7 @@ bool receive_credit(calc::CalculatorApp& app) {
 void frame_logic(calc::CalculatorApp& app, platform::Context& context) {
     if (receive_credit(app)) {
         // A notice may bring characters the font atlas does not hold yet.
-        context.use_glyphs(app.credit_info.text);
-        context.use_glyphs(app.credit_info.link);
+        declare_credit_glyphs(context, app.credit_info);
     }
     context.drop_keyboard_focus();
     // The switch is read once, before the scan: no key of this frame can flip it.

@@ -1,10 +1,13 @@
-// The font sizes the window draws at and the characters it shows besides printable ASCII, so
-// that they are baked before the first frame instead of the whole of a CJK font.
+// The font sizes the window draws at and, per size, the text it shows there, so that they are
+// baked before the first frame instead of the whole of a CJK font. The texts are taken from
+// the tables that draw them (key labels, indicators, operator signs, the error text).
 #pragma once
 
 #include <array>
 #include <string_view>
 
+#include "credit/credit_info.h"
+#include "platform/context.h"
 #include "platform/font_plan.h"
 
 namespace window {
@@ -25,12 +28,10 @@ inline constexpr std::array<platform::FontSize, 11> WINDOW_FONT_SIZES = {{
     {FontFamily::Monospace, 20.0F},
 }};
 
-// Key labels, operator signs, switch labels, the voice indicator and the error text.
-inline constexpr std::string_view WINDOW_GLYPHS =
-    "\u9000\u683c"                          // 退格
-    "\u00f7\u00d7\u2212\uff0b"              // ÷ × − ＋
-    "\u8bed\u97f3\u9759\u65b9\u5411\u5173"  // 语音 静 方向 关
-    "\u58f0"                                // 声
-    "\u9519\u8bef";                         // 错误
+// Declares every size above and, at each, the texts drawn at it.
+void declare_window_fonts(platform::Context& context);
+
+// Declares a notice's texts at the notice line's size.
+void declare_credit_glyphs(platform::Context& context, const credit::CreditInfo& credit);
 
 }  // namespace window

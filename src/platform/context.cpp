@@ -40,8 +40,8 @@ void Context::use_font_size(FontSize size) {
     }
 }
 
-void Context::use_glyphs(std::string_view utf8) {
-    if (font_plan_.use_text(utf8)) {
+void Context::use_glyphs(FontSize size, std::string_view utf8) {
+    if (font_plan_.use_text(size, utf8)) {
         request_repaint();
     }
 }

@@ -39,10 +39,11 @@ class Context {
 
     // --- fonts
     void set_fonts(FontDefinitions definitions);
-    // Declares a size and characters that will be drawn, so that they are baked before the
-    // first frame (or, when new, before the next one).
+    // Declares a size, and text that will be drawn at a size, so that they are baked before
+    // the first frame (or, when new, before the next one).
     void use_font_size(FontSize size);
-    void use_glyphs(std::string_view utf8);
+    void use_glyphs(FontSize size, std::string_view utf8);
+    const FontPlan& font_plan() const { return font_plan_; }
     // The font baked for that family and size. One not yet baked is scheduled, and until the
     // next frame the nearest baked font stands in for it.
     ImFont* font(FontSize size);
@@ -74,7 +75,7 @@ class Context {
     Modifiers modifiers_;
     FontPlan font_plan_;
     BakedFonts baked_fonts_;
-    std::vector<ImWchar> glyph_ranges_;
+    GlyphRanges glyph_ranges_;
     float display_scale_ = 1.0F;
     Visuals visuals_ = dark_visuals();
     bool repaint_requested_ = false;

@@ -9,12 +9,12 @@ namespace platform {
 
 namespace {
 
-const ImWchar* build_glyph_ranges(const FontPlan& plan, std::vector<ImWchar>& storage) {
+const ImWchar* build_glyph_ranges(const std::set<char32_t>& chars, std::vector<ImWchar>& storage) {
     ImFontGlyphRangesBuilder builder;
     static constexpr ImWchar PRINTABLE_ASCII[] = {0x0020, 0x007E, 0};
     builder.AddRanges(PRINTABLE_ASCII);
     builder.AddChar(0x2026);  // the ellipsis the toolkit elides with
-    for (char32_t ch : plan.chars()) {
+    for (char32_t ch : chars) {
         if (ch <= IM_UNICODE_CODEPOINT_MAX) {
             builder.AddChar(static_cast<ImWchar>(ch));
         }
@@ -89,16 +89,23 @@ bool is_usable_font(const FontData& data) {
     return stbtt_InitFont(&info, bytes, offset) != 0;
 }
 
-BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, std::vector<ImWchar>& glyph_ranges,
+BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, GlyphRanges& glyph_ranges,
                       float scale) {
     atlas.Clear();
-    const ImWchar* ranges = build_glyph_ranges(plan, glyph_ranges);
+    // The texture as tall as its content rather than the next power of two: OpenGL 3 takes any
+    // height, and the rest would be empty texture memory for the whole run.
+    atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    glyph_ranges.clear();
     BakedFonts baked;
+    const auto bake = [&](FontSize size) {
+        const ImWchar* ranges = build_glyph_ranges(plan.chars(size), glyph_ranges[size]);
+        baked[size] = add_family(atlas, plan.definitions(), size, ranges, scale);
+    };
     // The body size goes first: the toolkit's widgets use the atlas's first font.
-    baked[BODY_FONT] = add_family(atlas, plan.definitions(), BODY_FONT, ranges, scale);
+    bake(BODY_FONT);
     for (const FontSize& size : plan.sizes()) {
         if (!baked.contains(size)) {
-            baked[size] = add_family(atlas, plan.definitions(), size, ranges, scale);
+            bake(size);
         }
     }
     atlas.Build();

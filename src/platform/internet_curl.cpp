@@ -2,11 +2,12 @@
 
 #include <curl/curl.h>
 
+#include "platform/curl_library.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
 #include <string>
 #include <utility>
 
@@ -20,12 +21,16 @@ using Clock = std::chrono::steady_clock;
 // also how late a stall may be noticed.
 constexpr int POLL_SLICE_MS = 100;
 
-// Both kinds of handle are deleted through this base, so `close` needs no registry.
+// Both kinds of handle are deleted through this base, so `close` needs no registry. Each
+// keeps the library loaded while it lives.
 struct CurlObject {
+    explicit CurlObject(std::shared_ptr<const CurlLibrary> library) : lib(std::move(library)) {}
     virtual ~CurlObject() = default;
+    std::shared_ptr<const CurlLibrary> lib;
 };
 
 struct Session final : CurlObject {
+    using CurlObject::CurlObject;
     std::string agent;
     std::string ca_file;
     std::uint32_t connect_timeout_ms = 0;  // 0: the library's own value
@@ -34,13 +39,19 @@ struct Session final : CurlObject {
 };
 
 struct MultiDeleter {
-    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+    const CurlLibrary* lib = nullptr;
+    void operator()(CURLM* multi) const { lib->multi_cleanup(multi); }
 };
 struct EasyDeleter {
-    void operator()(CURL* easy) const { curl_easy_cleanup(easy); }
+    const CurlLibrary* lib = nullptr;
+    void operator()(CURL* easy) const { lib->easy_cleanup(easy); }
 };
 
 struct Request final : CurlObject {
+    explicit Request(std::shared_ptr<const CurlLibrary> library)
+        : CurlObject(std::move(library)),
+          multi(lib->multi_init(), MultiDeleter{lib.get()}),
+          easy(lib->easy_init(), EasyDeleter{lib.get()}) {}
     std::unique_ptr<CURLM, MultiDeleter> multi;
     std::unique_ptr<CURL, EasyDeleter> easy;
     bool attached = false;
@@ -63,7 +74,7 @@ struct Request final : CurlObject {
 
     ~Request() override {
         if (attached) {
-            curl_multi_remove_handle(multi.get(), easy.get());
+            lib->multi_remove_handle(multi.get(), easy.get());
         }
     }
 };
@@ -121,7 +132,8 @@ void watch_stall(Request& request) {
     if (!request.connected) {
         // Until the TLS handshake is done, the connect time-out is the one that applies.
         curl_off_t handshake_done_us = 0;
-        if (curl_easy_getinfo(easy, CURLINFO_APPCONNECT_TIME_T, &handshake_done_us) == CURLE_OK &&
+        if (request.lib->easy_getinfo(easy, CURLINFO_APPCONNECT_TIME_T, &handshake_done_us) ==
+                CURLE_OK &&
             handshake_done_us > 0) {
             request.connected = true;
             request.last_progress = now;
@@ -130,8 +142,8 @@ void watch_stall(Request& request) {
     }
     curl_off_t body_bytes = 0;
     long header_bytes = 0;
-    curl_easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &body_bytes);
-    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &header_bytes);
+    request.lib->easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &body_bytes);
+    request.lib->easy_getinfo(easy, CURLINFO_HEADER_SIZE, &header_bytes);
     const curl_off_t seen = body_bytes + header_bytes;
     if (seen != request.bytes_seen) {
         request.bytes_seen = seen;
@@ -146,13 +158,13 @@ void watch_stall(Request& request) {
 // nothing for the reader yet.
 void pump(Request& request) {
     int running = 0;
-    if (curl_multi_perform(request.multi.get(), &running) != CURLM_OK) {
+    if (request.lib->multi_perform(request.multi.get(), &running) != CURLM_OK) {
         request.finished = true;
         request.result = CURLE_FAILED_INIT;
         return;
     }
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(request.multi.get(), &queued)) {
+    while (CURLMsg* message = request.lib->multi_info_read(request.multi.get(), &queued)) {
         if (message->msg == CURLMSG_DONE) {
             request.finished = true;
             request.result = message->data.result;
@@ -160,14 +172,14 @@ void pump(Request& request) {
     }
     watch_stall(request);
     if (!request.finished && !request.has_piece()) {
-        curl_multi_poll(request.multi.get(), nullptr, 0, POLL_SLICE_MS, nullptr);
+        request.lib->multi_poll(request.multi.get(), nullptr, 0, POLL_SLICE_MS, nullptr);
     }
 }
 
 bool configure(CURL* easy, const Session& session, const std::string& url, Request& request) {
     bool ok = true;
     auto set = [&](CURLoption option, auto value) {
-        ok = ok && curl_easy_setopt(easy, option, value) == CURLE_OK;
+        ok = ok && request.lib->easy_setopt(easy, option, value) == CURLE_OK;
     };
     set(CURLOPT_URL, url.c_str());
     set(CURLOPT_HTTPGET, 1L);
@@ -210,7 +222,12 @@ class CurlInternet final : public InternetApi {
         if (access_type != INET_OPEN_TYPE_DIRECT) {
             return nullptr;
         }
-        auto session = std::make_unique<Session>();
+        // Loaded here rather than at program start; a system without libcurl fails to open.
+        auto lib = open_curl_library();
+        if (!lib) {
+            return nullptr;
+        }
+        auto session = std::make_unique<Session>(std::move(lib));
         session->agent = narrow(agent);
         session->ca_file = settings_.ca_file;
         return static_cast<CurlObject*>(session.release());
@@ -247,12 +264,10 @@ class CurlInternet final : public InternetApi {
         if (session == nullptr) {
             return nullptr;
         }
-        auto request = std::make_unique<Request>();
-        request->multi.reset(curl_multi_init());
-        request->easy.reset(curl_easy_init());
+        auto request = std::make_unique<Request>(session->lib);
         if (!request->multi || !request->easy ||
             !configure(request->easy.get(), *session, narrow(url), *request) ||
-            curl_multi_add_handle(request->multi.get(), request->easy.get()) != CURLM_OK) {
+            request->lib->multi_add_handle(request->multi.get(), request->easy.get()) != CURLM_OK) {
             return nullptr;
         }
         request->attached = true;
@@ -291,7 +306,7 @@ class CurlInternet final : public InternetApi {
             if (request->paused) {
                 request->paused = false;
                 // May hand over the held data at once, through on_body.
-                curl_easy_pause(request->easy.get(), CURLPAUSE_CONT);
+                request->lib->easy_pause(request->easy.get(), CURLPAUSE_CONT);
                 continue;
             }
             if (request->finished) {
@@ -307,15 +322,9 @@ class CurlInternet final : public InternetApi {
     CurlSettings settings_;
 };
 
-void init_curl_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 std::unique_ptr<InternetApi> make_curl_internet(CurlSettings settings) {
-    init_curl_once();
     return std::make_unique<CurlInternet>(std::move(settings));
 }
 

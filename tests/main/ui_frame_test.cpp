@@ -17,6 +17,7 @@
 #include "main/frame_logic.h"
 #include "main/frame_ui.h"
 #include "main/key_grid.h"
+#include "main/window_fonts.h"
 #include "platform/widgets.h"
 
 namespace window {

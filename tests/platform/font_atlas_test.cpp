@@ -31,7 +31,7 @@ TEST(FontAtlas, BakesTheBodySizeFirstAndEverySizeAskedFor) {
     plan.use_size({FontFamily::Monospace, 34.0F});
     plan.use_size({FontFamily::Proportional, 14.5F});
     ImFontAtlas atlas;
-    std::vector<ImWchar> ranges;
+    GlyphRanges ranges;
     const BakedFonts baked = bake_fonts(plan, atlas, ranges);
 
     ASSERT_EQ(baked.size(), 3U);
@@ -50,9 +50,9 @@ TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
     FontPlan plan;
     const auto bytes = read_file(SYSTEM_CJK_FONT);
     plan.set_definitions(with_front("cjk", FontData{bytes, 0}));
-    plan.use_text("\u9000\u683c");  // 退格
+    plan.use_text(BODY_FONT, "\u9000\u683c");  // 退格
     ImFontAtlas atlas;
-    std::vector<ImWchar> ranges;
+    GlyphRanges ranges;
     const BakedFonts baked = bake_fonts(plan, atlas, ranges);
     const ImFont* font = baked.at(BODY_FONT);
 
@@ -74,7 +74,7 @@ TEST(FontAtlas, FontFileIsSharedByEverySizeNeverCopied) {
     plan.use_size({FontFamily::Proportional, 22.0F});
     {
         ImFontAtlas atlas;
-        std::vector<ImWchar> ranges;
+        GlyphRanges ranges;
         bake_fonts(plan, atlas, ranges);
         int shared = 0;
         for (const ImFontConfig& config : atlas.ConfigData) {
@@ -92,9 +92,9 @@ TEST(FontAtlas, FontFileIsSharedByEverySizeNeverCopied) {
 
 TEST(FontAtlas, BuiltInFontAloneHasNoCjkGlyphs) {
     FontPlan plan;
-    plan.use_text("\u9000");
+    plan.use_text(BODY_FONT, "\u9000");
     ImFontAtlas atlas;
-    std::vector<ImWchar> ranges;
+    GlyphRanges ranges;
     const BakedFonts baked = bake_fonts(plan, atlas, ranges);
     EXPECT_EQ(baked.at(BODY_FONT)->FindGlyphNoFallback(TUI), nullptr);
 }
@@ -107,7 +107,7 @@ TEST(FontAtlas, BytesThatAreNoFontAreLeftOut) {
     FontPlan plan;
     plan.set_definitions(with_front("junk", FontData{junk, 0}));
     ImFontAtlas atlas;
-    std::vector<ImWchar> ranges;
+    GlyphRanges ranges;
     const BakedFonts baked = bake_fonts(plan, atlas, ranges);
     EXPECT_NE(baked.at(BODY_FONT)->FindGlyphNoFallback('7'), nullptr);
     EXPECT_EQ(baked.at(BODY_FONT)->ConfigDataCount, 1);
@@ -120,20 +120,58 @@ TEST(FontAtlas, FaceIndexBeyondTheCollectionIsNotUsable) {
     EXPECT_FALSE(is_usable_font(FontData{bytes, 99}));
 }
 
-TEST(FontPlan, ReportsOnlyNewSizesAndNewCharacters) {
+TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
+    FontPlan plan;
+    plan.set_definitions(with_front("cjk", FontData{read_file(SYSTEM_CJK_FONT), 0}));
+    const FontSize label = {FontFamily::Proportional, 22.0F};
+    const FontSize expression = {FontFamily::Proportional, 16.0F};
+    plan.use_text(label, "\uff0b\u9000");  // ＋退
+    plan.use_text(expression, "\u2212");   // −
+    ImFontAtlas atlas;
+    GlyphRanges ranges;
+    const BakedFonts baked = bake_fonts(plan, atlas, ranges);
+
+    EXPECT_NE(baked.at(label)->FindGlyphNoFallback(0xff0b), nullptr);
+    EXPECT_NE(baked.at(label)->FindGlyphNoFallback(TUI), nullptr);
+    EXPECT_EQ(baked.at(label)->FindGlyphNoFallback(0x2212), nullptr);
+    EXPECT_NE(baked.at(expression)->FindGlyphNoFallback(0x2212), nullptr);
+    EXPECT_EQ(baked.at(expression)->FindGlyphNoFallback(0xff0b), nullptr);
+    EXPECT_EQ(baked.at(BODY_FONT)->FindGlyphNoFallback(TUI), nullptr);
+    for (const auto& [size, font] : baked) {
+        EXPECT_NE(font->FindGlyphNoFallback('7'), nullptr) << size.pixels;
+    }
+    // The toolkit's per-size lookup tables reach only as far as that size's highest character.
+    EXPECT_GT(baked.at(label)->IndexLookup.Size, 0xff0b);
+    EXPECT_LT(baked.at(expression)->IndexLookup.Size, 0x3000);
+    EXPECT_LT(baked.at(BODY_FONT)->IndexLookup.Size, 0x3000);
+}
+
+TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
+    const FontSize mono = {FontFamily::Monospace, 20.0F};
     FontPlan plan;
     plan.mark_baked();
     EXPECT_FALSE(plan.use_size(BODY_FONT));
-    EXPECT_FALSE(plan.use_text("plain ASCII 0123 ~"));  // always baked
+    EXPECT_FALSE(plan.use_text(BODY_FONT, "plain ASCII 0123 ~"));  // always baked
     EXPECT_FALSE(plan.needs_bake());
 
-    EXPECT_TRUE(plan.use_size({FontFamily::Monospace, 20.0F}));
+    EXPECT_TRUE(plan.use_size(mono));
     EXPECT_TRUE(plan.needs_bake());
     plan.mark_baked();
-    EXPECT_TRUE(plan.use_text("\u9519\u8bef"));
-    EXPECT_FALSE(plan.use_text("\u8bef\u9519"));
-    EXPECT_TRUE(plan.use_text("\u00d7"));  // beyond ASCII: baked only when in use
-    EXPECT_EQ(plan.chars().size(), 3U);
+    EXPECT_TRUE(plan.use_text(mono, "\u9519\u8bef"));
+    EXPECT_FALSE(plan.use_text(mono, "\u8bef\u9519"));
+    EXPECT_TRUE(plan.use_text(mono, "\u00d7"));  // beyond ASCII: baked only when in use
+    EXPECT_EQ(plan.chars(mono).size(), 3U);
+    EXPECT_TRUE(plan.chars(BODY_FONT).empty());
+    plan.mark_baked();
+
+    // The same character at another size is new there, and so is a size first met with text.
+    EXPECT_TRUE(plan.use_text(BODY_FONT, "\u00d7"));
+    const FontSize label = {FontFamily::Proportional, 22.0F};
+    EXPECT_TRUE(plan.use_text(label, "="));
+    EXPECT_TRUE(plan.sizes().contains(label));
+    EXPECT_TRUE(plan.chars(label).empty());
+    EXPECT_FALSE(plan.use_text(label, "\xff"));  // not UTF-8: nothing declared
     EXPECT_TRUE(plan.needs_bake());
 }
 
