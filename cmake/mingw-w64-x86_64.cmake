@@ -29,4 +29,4 @@ else()
 endif()
 set(CMAKE_CROSSCOMPILING_EMULATOR
     ${CMAKE_COMMAND} -E env KVTN_WIN_CACHE=${KVTN_WIN_CACHE}
-    ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)
+    ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh --retry-silent-start)

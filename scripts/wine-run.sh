@@ -4,6 +4,16 @@
 # script as the emulator for every cross-built test.
 set -euo pipefail
 
+# --retry-silent-start: a program that fails without printing a byte never reached its own
+# code (Wine itself did not start it, seen now and then with many programs starting at once);
+# it is run once more. A test program always prints before it can fail, so a real failure is
+# still reported, and one that fails silently twice is reported too.
+retry_silent_start=false
+if [ "${1:-}" = "--retry-silent-start" ]; then
+    retry_silent_start=true
+    shift
+fi
+
 cache="${KVTN_WIN_CACHE:-$HOME/.cache/kvtn-win}"
 export WINEPREFIX="${WINEPREFIX:-$cache/wine-prefix}"
 export WINEDEBUG=-all
@@ -34,4 +44,20 @@ fi
 flock -u 9
 exec 9>&-
 
-exec "$wine" "$@"
+if ! $retry_silent_start; then
+    exec "$wine" "$@"
+fi
+out="$(mktemp)"
+err="$(mktemp)"
+trap 'rm -f "$out" "$err"' EXIT
+for attempt in 1 2; do
+    status=0
+    "$wine" "$@" </dev/null >"$out" 2>"$err" || status=$?
+    if [ "$status" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ]; then
+        break
+    fi
+    [ "$attempt" -eq 1 ] && echo "wine-run: $1 failed (status $status) before printing anything; running it again" >&2
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"

@@ -26,6 +26,13 @@ struct WaveOutScript {
     int polls_before_done = 0;  // done() answers false this many times first
 };
 
+// A session ends before its detached voice thread does: the thread still releases its buffer
+// and returns. Wine now and then crashes a process that exits while such a thread is on its
+// way out, so a test gives it a moment before the process may end.
+inline void let_voice_threads_finish() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+}
+
 struct WaveOutJournal {
     std::mutex mutex;
     std::condition_variable changed;
@@ -45,7 +52,10 @@ struct WaveOutJournal {
     // True once the session has ended; false if it did not within the time given.
     bool wait_until_ended(std::chrono::seconds limit) {
         std::unique_lock lock(mutex);
-        return changed.wait_for(lock, limit, [this] { return ended; });
+        const bool ended_in_time = changed.wait_for(lock, limit, [this] { return ended; });
+        lock.unlock();
+        let_voice_threads_finish();
+        return ended_in_time;
     }
 };
 

@@ -94,6 +94,8 @@ TEST(VoiceThreadTest, TwoVoicesPlayAtTheSameTimeOnTwoSessions) {
     ASSERT_TRUE(overlap->changed.wait_for(lock, 10s, [&] { return overlap->ended == 2; }));
     EXPECT_EQ(overlap->most_open, 2);
     EXPECT_EQ(overlap->open_now, 0);
+    lock.unlock();
+    speech_test::let_voice_threads_finish();
 }
 
 }  // namespace
