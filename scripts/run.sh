@@ -5,7 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-if [ -x build/src/main/kvtn-calculator ]; then
-    exec build/src/main/kvtn-calculator
-fi
-echo "Built the engine and speech libraries; the calculator window is not part of this build yet."
+exec build/src/main/kvtn-calculator
