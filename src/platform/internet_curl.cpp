@@ -1,15 +1,23 @@
 #include "platform/internet_curl.h"
 
 #include <curl/curl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#ifdef __linux__
+#include <linux/tcp.h>
+#include <netinet/in.h>
+#endif
 
 #include "platform/curl_library.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +28,55 @@ using Clock = std::chrono::steady_clock;
 // How long one wait for the sockets may last before the transfer is looked at again, which is
 // also how late a stall may be noticed.
 constexpr int POLL_SLICE_MS = 100;
+
+// What the kernel has taken in on a socket: every byte, TLS records and partial header lines
+// included. 0 where it cannot tell (another system, or a kernel without the counter).
+std::uint64_t socket_bytes_received(curl_socket_t socket) {
+#ifdef __linux__
+    tcp_info info{};
+    socklen_t length = sizeof info;
+    if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &length) == 0 &&
+        length >= offsetof(tcp_info, tcpi_bytes_received) + sizeof info.tcpi_bytes_received) {
+        return info.tcpi_bytes_received;
+    }
+#else
+    (void)socket;
+#endif
+    return 0;
+}
+
+// The sockets curl opens for one request, made and closed here so that what arrives on them
+// can be counted: curl itself reports header lines only once they are complete, so a server
+// that sends its head slowly would look silent. Outlives the curl handles that call into it.
+struct SocketWatch {
+    std::vector<curl_socket_t> open;
+    std::uint64_t closed_bytes = 0;  // received on sockets already closed
+
+    std::uint64_t bytes_received() const {
+        std::uint64_t total = closed_bytes;
+        for (curl_socket_t socket : open) {
+            total += socket_bytes_received(socket);
+        }
+        return total;
+    }
+};
+
+curl_socket_t open_socket(void* user, curlsocktype /*purpose*/, curl_sockaddr* address) {
+    auto* watch = static_cast<SocketWatch*>(user);
+    const curl_socket_t socket =
+        ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (socket != CURL_SOCKET_BAD) {
+        watch->open.push_back(socket);
+    }
+    return socket;
+}
+
+int close_socket(void* user, curl_socket_t socket) {
+    auto* watch = static_cast<SocketWatch*>(user);
+    std::erase(watch->open, socket);
+    watch->closed_bytes += socket_bytes_received(socket);
+    return ::close(socket);
+}
 
 // Both kinds of handle are deleted through this base, so `close` needs no registry. Each
 // keeps the library loaded while it lives.
@@ -52,6 +109,8 @@ struct Request final : CurlObject {
         : CurlObject(std::move(library)),
           multi(lib->multi_init(), MultiDeleter{lib.get()}),
           easy(lib->easy_init(), EasyDeleter{lib.get()}) {}
+    // Declared before the handles: curl closes its sockets while they are cleaned up.
+    SocketWatch sockets;
     std::unique_ptr<CURLM, MultiDeleter> multi;
     std::unique_ptr<CURL, EasyDeleter> easy;
     bool attached = false;
@@ -67,7 +126,7 @@ struct Request final : CurlObject {
     // arrives for this long ends the transfer. 0: no limit.
     std::chrono::milliseconds stall_limit{0};
     bool connected = false;
-    curl_off_t bytes_seen = 0;
+    std::uint64_t bytes_seen = 0;
     Clock::time_point last_progress;
 
     bool has_piece() const { return piece_pos < piece.size(); }
@@ -120,9 +179,10 @@ std::string narrow(const char16_t* wide) {
     return out;
 }
 
-// Gives up a connected transfer on which nothing has arrived for the stall limit, as the
+// Gives up a connected transfer on which no byte at all has arrived for the stall limit, as the
 // Windows receive time-out does for one read. curl's own low-speed limit averages over several
-// seconds, so after some data a silent server would be kept for more than twice as long.
+// seconds, so after some data a silent server would be kept for more than twice as long; and
+// its counts of header and body bytes move only once a header line is complete.
 void watch_stall(Request& request) {
     if (request.finished || request.stall_limit.count() == 0) {
         return;
@@ -140,11 +200,14 @@ void watch_stall(Request& request) {
         }
         return;
     }
+    // curl's own counts as well, for a system where the sockets cannot tell.
     curl_off_t body_bytes = 0;
     long header_bytes = 0;
     request.lib->easy_getinfo(easy, CURLINFO_SIZE_DOWNLOAD_T, &body_bytes);
     request.lib->easy_getinfo(easy, CURLINFO_HEADER_SIZE, &header_bytes);
-    const curl_off_t seen = body_bytes + header_bytes;
+    const std::uint64_t seen = request.sockets.bytes_received() +
+                               static_cast<std::uint64_t>(body_bytes) +
+                               static_cast<std::uint64_t>(header_bytes);
     if (seen != request.bytes_seen) {
         request.bytes_seen = seen;
         request.last_progress = now;
@@ -207,6 +270,10 @@ bool configure(CURL* easy, const Session& session, const std::string& url, Reque
     // both, so a server that says nothing is given up.
     request.stall_limit =
         std::chrono::milliseconds(std::max(session.send_timeout_ms, session.receive_timeout_ms));
+    set(CURLOPT_OPENSOCKETFUNCTION, &open_socket);
+    set(CURLOPT_OPENSOCKETDATA, static_cast<void*>(&request.sockets));
+    set(CURLOPT_CLOSESOCKETFUNCTION, &close_socket);
+    set(CURLOPT_CLOSESOCKETDATA, static_cast<void*>(&request.sockets));
     set(CURLOPT_WRITEFUNCTION, &on_body);
     set(CURLOPT_WRITEDATA, static_cast<void*>(&request));
     return ok;

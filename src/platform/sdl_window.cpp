@@ -11,6 +11,13 @@ namespace {
 // only when asked for by name (SDL's own SDL_VIDEODRIVER setting).
 constexpr std::string_view WINDOWLESS_DRIVERS[] = {"offscreen", "dummy"};
 
+constexpr std::string_view WAYLAND_DRIVER = "wayland";
+
+bool set_in_environment(const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
 void set_icon(SDL_Window* window, const WindowIcon& icon) {
     const std::size_t expected = std::size_t{icon.width} * icon.height * 4;
     if (icon.width == 0 || icon.height == 0 || icon.rgba.size() != expected) {
@@ -50,6 +57,31 @@ void declare_dpi_awareness() {
     // One scale, read at start from the primary display: with "system" awareness Windows draws
     // the window crisply there and stretches it only on a monitor of another scale.
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "system");
+}
+
+void skip_absent_wayland() {
+    // A Wayland session names its display in WAYLAND_DISPLAY, or hands its children a socket in
+    // WAYLAND_SOCKET. Without either, SDL's Wayland driver still looks for a default socket in
+    // the runtime directory, and where XDG_RUNTIME_DIR is not set the Wayland library says so
+    // on standard error. SDL's setting takes a list: every driver SDL has but Wayland's, in
+    // SDL's own order, leaves everything else as it was.
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr || set_in_environment("WAYLAND_DISPLAY") ||
+        set_in_environment("WAYLAND_SOCKET")) {
+        return;
+    }
+    std::string others;
+    bool has_wayland = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == WAYLAND_DRIVER) {
+            has_wayland = true;
+            continue;
+        }
+        others += (others.empty() ? "" : ",") + std::string(name);
+    }
+    if (has_wayland && !others.empty()) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, others.c_str());
+    }
 }
 
 float display_scale() {

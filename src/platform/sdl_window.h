@@ -51,6 +51,10 @@ struct GlContext {
 // is told 96 dots per inch and stretched as a bitmap. To be called before SDL video starts.
 void declare_dpi_awareness();
 
+// Leaves SDL's Wayland driver out when no Wayland session is named, unless the user chose the
+// drivers through SDL's own setting. To be called before SDL video starts.
+void skip_absent_wayland();
+
 // The primary display's pixels per logical pixel. 1 outside Windows: X11 reports the
 // monitor's physical resolution there, not a scale the user chose.
 float display_scale();

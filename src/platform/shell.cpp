@@ -25,6 +25,7 @@ std::optional<std::string> run(std::string_view app_name, const WindowOptions& o
     // told that whatever start-up it would have done there is done.
     SDL_SetMainReady();
     declare_dpi_awareness();
+    skip_absent_wayland();
     SdlVideo video;
     if (!video.started) {
         return describe_sdl_error("SDL video could not start");

@@ -1,6 +1,9 @@
 // Wave output through SDL2's queued audio: the block is queued on a device of its own and is
 // done once the queue has drained and the device has had time to play what it took last.
 #include <SDL.h>
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 #include <array>
 #include <climits>
@@ -21,10 +24,50 @@ std::mutex& sdl_audio_mutex() {
     return mutex;
 }
 
+#ifdef __linux__
+// The sound library behind SDL's ALSA driver reports its own failures on standard error: on a
+// machine without a sound card, eight lines for every device SDL tries to open. SDL reports the
+// failure to us as well, and speech without a device is silently skipped, so the library's
+// report hook is replaced with one that says nothing. SDL loads the library itself, by the same
+// name; a library already loaded is not loaded again, so loading it here first, and keeping it
+// loaded, gives SDL this same instance with the quiet hook, from its first call on.
+void say_nothing(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+                 const char* /*format*/, ...) {}
+
+struct QuietSoundLibrary {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetErrorHandler = int (*)(ErrorHandler);
+
+    void* handle = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+
+    QuietSoundLibrary() {
+        if (handle == nullptr) {
+            return;  // no such library here: SDL cannot use ALSA either
+        }
+        const auto set_handler =
+            reinterpret_cast<SetErrorHandler>(dlsym(handle, "snd_lib_error_set_handler"));
+        if (set_handler != nullptr) {
+            set_handler(&say_nothing);
+        }
+    }
+    ~QuietSoundLibrary() {
+        if (handle != nullptr) {
+            dlclose(handle);
+        }
+    }
+    QuietSoundLibrary(const QuietSoundLibrary&) = delete;
+    QuietSoundLibrary& operator=(const QuietSoundLibrary&) = delete;
+};
+#endif
+
 bool start_audio_subsystem() {
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
         return true;
     }
+#ifdef __linux__
+    // Before SDL starts a driver, which may already talk to the library.
+    static const QuietSoundLibrary quiet_sound_library;
+#endif
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 

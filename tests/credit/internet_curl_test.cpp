@@ -220,13 +220,29 @@ TEST_F(CurlDownload, SilentServersAreGivenUpAfterTheTimeOut) {
     }
 }
 
-TEST_F(CurlDownload, SlowButSteadyServerIsNotCutOff) {
-    // Four pieces 1.2 s apart: more than one time-out in all, less than one between pieces.
-    ServerProcess server("trickle", certs_, "good");
-    ASSERT_GT(server.port(), 0);
-    const auto start = Clock::now();
-    EXPECT_EQ(fetch(server.url(), ca_file()), SERVED);
-    EXPECT_GT(seconds_since(start), 4.0);
+struct SteadyCase {
+    const char* name;
+    const char* mode;
+    double at_least_seconds;  // how long the server takes to send everything
+};
+
+// Each server takes longer than one time-out to send its answer, but never falls silent for
+// that long: it must be waited for to the end.
+TEST_F(CurlDownload, SlowButSteadyServersAreNotCutOff) {
+    const SteadyCase cases[] = {
+        // Four pieces of the body 1.2 s apart.
+        {"body in slow pieces", "trickle", 4.0},
+        // 19 bytes of status line and headers 0.5 s apart, then the body in 20-byte pieces.
+        {"status line and headers byte by byte", "trickle-head", 10.0},
+    };
+    for (const SteadyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ServerProcess server(c.mode, certs_, "good");
+        ASSERT_GT(server.port(), 0);
+        const auto start = Clock::now();
+        EXPECT_EQ(fetch(server.url(), ca_file()), SERVED);
+        EXPECT_GT(seconds_since(start), c.at_least_seconds);
+    }
 }
 
 TEST_F(CurlDownload, RefusedConnectionGivesNothingAtOnce) {

@@ -17,6 +17,8 @@ AGENT = "KVTN-numiq"
 BIG_BYTES = 10 * 1024 * 1024
 HOLD_SECONDS = 60
 TRICKLE_GAP_SECONDS = 1.2
+BYTE_GAP_SECONDS = 0.5
+BODY_PIECE_BYTES = 20
 
 
 def say(line):
@@ -79,6 +81,16 @@ def serve_tls(conn, mode, port):
         for start in range(0, len(body), step):
             time.sleep(TRICKLE_GAP_SECONDS)
             conn.sendall(body[start:start + step])
+    elif mode == "trickle-head":
+        # Status line and headers one byte at a time, the body in small pieces at the same
+        # pace: a header line takes longer than one time-out to complete, but no gap between
+        # bytes does. The body ends when the connection does.
+        for byte in b"HTTP/1.1 200 OK\r\n\r\n":
+            conn.sendall(bytes([byte]))
+            time.sleep(BYTE_GAP_SECONDS)
+        for start in range(0, len(NOTICE), BODY_PIECE_BYTES):
+            conn.sendall(NOTICE[start:start + BODY_PIECE_BYTES])
+            time.sleep(BYTE_GAP_SECONDS)
     elif mode == "big":
         send_big(conn)
     elif mode == "error-page":

@@ -1,20 +1,26 @@
 #!/usr/bin/env python3
 """End to end: started with no display to open a window on, the program writes one line
-"Error: ..." on standard error and exits with status 1. Usage: no_display_test.py PROGRAM"""
+"Error: ..." on standard error and exits with status 1, whether or not the session has its
+runtime directory (without one, the Wayland library would complain about it on standard error
+if asked to connect). Usage: no_display_test.py PROGRAM"""
 import os
 import subprocess
 import sys
 import tempfile
 
+CASES = [
+    ("runtime directory set", True),
+    ("no runtime directory", False),
+]
 
-def main():
-    program = sys.argv[1]
+
+def problems_without_display(program, with_runtime_dir):
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "SDL_VIDEODRIVER",
+                        "XDG_RUNTIME_DIR")}
     with tempfile.TemporaryDirectory() as runtime_dir:
-        # A session always has its runtime directory; without one the Wayland library
-        # complains on standard error about it before SDL moves on.
-        env["XDG_RUNTIME_DIR"] = runtime_dir
+        if with_runtime_dir:
+            env["XDG_RUNTIME_DIR"] = runtime_dir
         # Arguments are ignored; give one to show it.
         result = subprocess.run([program, "--ignored"], env=env, capture_output=True,
                                 text=True, timeout=20)
@@ -28,11 +34,20 @@ def main():
         problems.append("the error line has no line break")
     if result.stdout:
         problems.append(f"standard output {result.stdout!r}, expected nothing")
-    if problems:
-        print("FAILED: " + "; ".join(problems))
-        return 1
-    print(f"ok: {lines[0]}")
-    return 0
+    return problems, lines
+
+
+def main():
+    program = sys.argv[1]
+    failed = False
+    for name, with_runtime_dir in CASES:
+        problems, lines = problems_without_display(program, with_runtime_dir)
+        if problems:
+            print(f"FAILED: {name}: " + "; ".join(problems))
+            failed = True
+        else:
+            print(f"ok: {name}: {lines[0]}")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
