@@ -11,6 +11,7 @@ same run on the same private Xvfb display:
 Runs alternate between the two programs; medians of RUNS runs. Figures, not a test.
 Usage: window_figures.py CALCULATOR BARE_WINDOW [RUNS]
 """
+import contextlib
 import os
 import random
 import shutil
@@ -48,6 +49,22 @@ def start_display():
     sys.exit("no display for Xvfb")
 
 
+@contextlib.contextmanager
+def figures_display():
+    """The environment for programs on a display of their own, without sound."""
+    xvfb, display = start_display()
+    runtime_dir = tempfile.mkdtemp(prefix="kvtn-figures-")
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime_dir,
+               SDL_AUDIODRIVER="dummy")
+    env.pop("WAYLAND_DISPLAY", None)
+    try:
+        yield env
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(runtime_dir, ignore_errors=True)
+
+
 def cpu_seconds(pid):
     with open(f"/proc/{pid}/stat") as stat:
         fields = stat.read().rsplit(")", 1)[1].split()
@@ -81,13 +98,17 @@ def one_run(program, env):
     cpu_before = cpu_seconds(process.pid)
     time.sleep(IDLE_SECONDS)
     idle_cpu = cpu_seconds(process.pid) - cpu_before
+    stop(process)
+    return shown, rss, idle_cpu
+
+
+def stop(process):
     process.send_signal(signal.SIGTERM)  # SDL turns it into a quit request
     try:
         process.wait(10)
     except subprocess.TimeoutExpired:
         process.kill()
         process.wait()
-    return shown, rss, idle_cpu
 
 
 def main():
@@ -95,20 +116,11 @@ def main():
         sys.exit(__doc__)
     calculator, floor = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
-    xvfb, display = start_display()
-    runtime_dir = tempfile.mkdtemp(prefix="kvtn-figures-")
-    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime_dir,
-               SDL_AUDIODRIVER="dummy")
-    env.pop("WAYLAND_DISPLAY", None)
     results = {"floor": [], "calculator": []}
-    try:
+    with figures_display() as env:
         for _ in range(runs):
             results["floor"].append(one_run(floor, env))
             results["calculator"].append(one_run(calculator, env))
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(runtime_dir, ignore_errors=True)
 
     def median(name, index):
         return statistics.median(r[index] for r in results[name])

@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -14,6 +15,37 @@
 #include "platform/sdl_window.h"
 
 namespace platform {
+
+namespace {
+
+using Clock = FramePacer::Clock;
+
+// Whole milliseconds, rounded up: waking early would only wait again.
+int whole_ms(Clock::duration wait) {
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(wait).count());
+}
+
+// The refresh rate of the window's display, 0 where unknown.
+int refresh_rate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+// Whether the toolkit saw a pointer button go down or up in the frame just drawn.
+bool pointer_button_changed() {
+    for (int button = 0; button < ImGuiMouseButton_COUNT; ++button) {
+        if (ImGui::IsMouseClicked(button) || ImGui::IsMouseReleased(button)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
 
 class FrameLoop::Impl {
   public:
@@ -27,6 +59,7 @@ class FrameLoop::Impl {
           input_(modifiers_from(static_cast<Uint16>(SDL_GetModState()))) {}
 
     std::optional<std::string> run() {
+        pacer_.set_refresh_rate(refresh_rate(window_));
         SDL_Event event;
         while (true) {
             if (!pacer_.frame_due()) {
@@ -34,6 +67,11 @@ class FrameLoop::Impl {
                     return describe_sdl_error("waiting for window events failed");
                 }
                 take(event);
+            } else if (const int ms = whole_ms(pacer_.wait(Clock::now())); ms > 0) {
+                // Input during the wait is answered at once; a time-out is no failure.
+                if (SDL_WaitEventTimeout(&event, ms) != 0) {
+                    take(event);
+                }
             }
             while (!quit_ && SDL_PollEvent(&event) != 0) {
                 take(event);
@@ -41,8 +79,9 @@ class FrameLoop::Impl {
             if (quit_) {
                 return std::nullopt;
             }
-            if (pacer_.frame_due()) {
-                frame();
+            const Clock::time_point now = Clock::now();
+            if (pacer_.frame_due() && pacer_.wait(now) <= Clock::duration::zero()) {
+                frame(now);
             }
         }
     }
@@ -61,6 +100,10 @@ class FrameLoop::Impl {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             held_.release_all();  // their releases will happen elsewhere
         }
+        if (event.type == SDL_WINDOWEVENT &&
+            event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+            pacer_.set_refresh_rate(refresh_rate(window_));
+        }
         ImGui_ImplSDL2_ProcessEvent(&event);
         if (auto input = input_.translate(event)) {
             if (const auto* key = std::get_if<KeyEvent>(&*input)) {
@@ -72,7 +115,7 @@ class FrameLoop::Impl {
         pacer_.on_input();
     }
 
-    void frame() {
+    void frame(Clock::time_point begun) {
         if (context_.fonts_need_bake()) {
             if (textures_made_) {
                 ImGui_ImplOpenGL3_DestroyFontsTexture();
@@ -84,16 +127,21 @@ class FrameLoop::Impl {
         }
         context_.begin_frame_input(std::exchange(events_, {}), held_, modifiers_);
 
+        bool drawn = true;
         if (!shown_) {
             draw_frame();
             SDL_ShowWindow(window_);
             shown_ = true;
         } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
             app_.logic(context_);
+            drawn = false;
         } else {
             draw_frame();
         }
-        pacer_.frame_done();
+        pacer_.frame_done(begun);
+        if (drawn && pointer_button_changed()) {
+            pacer_.on_pointer_button_change();
+        }
         if (context_.take_repaint_request() || context_.fonts_need_bake()) {
             pacer_.on_repaint_request();
         }
