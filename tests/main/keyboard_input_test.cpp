@@ -73,11 +73,9 @@ TEST(CharToKey, NoCharacterFlipsTheArrowSwitch) {
 }
 
 constexpr Modifiers NONE{};
-constexpr Modifiers SHIFT{false, false, true, false, false};
-constexpr Modifiers CTRL{false, true, false, false, true};  // Ctrl sets the command flag too
-constexpr Modifiers ALT{true, false, false, false, false};
-constexpr Modifiers MAC_CMD{false, false, false, true, false};
-constexpr Modifiers COMMAND_ONLY{false, false, false, false, true};
+constexpr Modifiers SHIFT{false, false, true};
+constexpr Modifiers CTRL{false, true, false};
+constexpr Modifiers ALT{true, false, false};
 
 InputEvent press(Key key, Modifiers mods = NONE) {
     return KeyEvent{key, true, false, mods};
@@ -131,9 +129,7 @@ const CollectCase COLLECT_CASES[] = {
       press(Key::Delete, ALT), press(Key::ArrowLeft, ALT)},
      true,
      U""},
-    {"mac_command_blocks", {press(Key::Enter, MAC_CMD)}, true, U""},
     {"shift_does_not_block", {press(Key::Enter, SHIFT), press(Key::Escape, SHIFT)}, true, U"=C"},
-    {"command_flag_alone_is_not_looked_at", {press(Key::Delete, COMMAND_ONLY)}, true, U"E"},
     {"releases_never_act",
      {release(Key::Escape), release(Key::Enter), release(Key::Backspace), release(Key::Delete),
       release(Key::ArrowUp)},

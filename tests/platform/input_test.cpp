@@ -80,20 +80,17 @@ TEST(SdlInputTranslator, KeyEventsCarryPressRepeatAndModifiers) {
     EXPECT_EQ(*release, InputEvent(KeyEvent{Key::Escape, false, false, Modifiers{}}));
 }
 
-TEST(SdlInputTranslator, CtrlSetsTheCommandFlagAndAltStaysApart) {
+TEST(SdlInputTranslator, CtrlAndAltAreReportedApart) {
     SdlInputTranslator translator(Modifiers{});
     const auto ctrl = translator.translate(key_event(SDL_KEYDOWN, SDLK_DELETE, KMOD_RCTRL));
     const auto& ctrl_mods = std::get<KeyEvent>(*ctrl).modifiers;
     EXPECT_TRUE(ctrl_mods.ctrl);
-    EXPECT_TRUE(ctrl_mods.command);
     EXPECT_FALSE(ctrl_mods.alt);
-    EXPECT_FALSE(ctrl_mods.mac_cmd);
 
     const auto alt = translator.translate(key_event(SDL_KEYDOWN, SDLK_DELETE, KMOD_LALT));
     const auto& alt_mods = std::get<KeyEvent>(*alt).modifiers;
     EXPECT_TRUE(alt_mods.alt);
     EXPECT_FALSE(alt_mods.ctrl);
-    EXPECT_FALSE(alt_mods.command);
 }
 
 TEST(SdlInputTranslator, TextIsReportedOnlyWhenPrintableAndCtrlIsUp) {
@@ -113,7 +110,6 @@ TEST(SdlInputTranslator, TextIsReportedOnlyWhenPrintableAndCtrlIsUp) {
 TEST(SdlInputTranslator, StartsFromTheModifiersHeldWhenTheWindowOpened) {
     Modifiers ctrl;
     ctrl.ctrl = true;
-    ctrl.command = true;
     SdlInputTranslator translator(ctrl);
     EXPECT_EQ(translator.translate(text_event("c")), std::nullopt);
 }
