@@ -22,12 +22,9 @@ std::unique_ptr<platform::App> create_app(platform::Context& context) {
     context.set_clear_color(BACKDROP_FILL);
     auto credit_rx = start_credit_fetch(context);
 
-    calc::CalculatorApp app;
-    app.calculator = calc::new_calculator();
+    calc::CalculatorApp app;  // a new calculator, both switches on
     app.credit_rx = std::move(credit_rx);
     app.credit_info = default_credit();
-    app.arrow_clear = true;
-    app.voice_enabled = true;
 
     declare_window_fonts(context);
     declare_credit_glyphs(context, app.credit_info);
