@@ -7,7 +7,6 @@
 #include <string>
 
 #include "calc/calculator_app.h"
-#include "main/calculator_visuals.h"
 #include "main/cjk_font.h"
 #include "main/create_app.h"
 #include "main/frame_logic.h"
@@ -31,7 +30,6 @@ struct Window {
         io.DisplaySize = ImVec2(380.0F, 620.0F);
         io.DeltaTime = 1.0F / 60.0F;
         window::install_cjk_font(context);
-        window::apply_visuals(context);
         window::declare_window_fonts(context);
         app.credit_info = {"\u5f00\u53d1\u516c\u53f8\uff1aBrellwick", "www.brellwick.example",
                            "https://www.brellwick.example/"};

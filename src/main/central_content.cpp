@@ -31,24 +31,24 @@ std::optional<calc::CalcKey> split_key(platform::Context& context, const calc::C
                                        const std::vector<calc::CalcKey>& held_keys, KeySize size) {
     const ImVec2 cell = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(size.width, size.height));  // hover only: the halves take the clicks
-    const float half = (size.width - SWITCH_GAP) * 0.5F;
+    const float half_width = (size.width - SWITCH_GAP) * 0.5F;
     const bool switch_on[] = {app.voice_enabled, app.arrow_clear};
     const Rect halves[] = {
-        {cell.x, cell.y, cell.x + half, cell.y + size.height},
-        {cell.x + size.width - half, cell.y, cell.x + size.width, cell.y + size.height},
+        {cell.x, cell.y, cell.x + half_width, cell.y + size.height},
+        {cell.x + size.width - half_width, cell.y, cell.x + size.width, cell.y + size.height},
     };
 
     std::optional<calc::CalcKey> clicked;
     for (std::size_t i = 0; i < SWITCH_HALVES.size(); ++i) {
-        const SwitchHalf& spec = SWITCH_HALVES[i];
+        const SwitchHalf& half = SWITCH_HALVES[i];
         const Rect& r = halves[i];
         const platform::Interaction hit =
-            platform::interact(spec.id, ImVec2(r.left, r.top), ImVec2(r.right, r.bottom));
-        draw_key(context, r, switch_on[i] ? spec.label_on : spec.label_off,
-                 switch_on[i] ? spec.fill_on : spec.fill_off, DARK_LABEL,
-                 hit.held_down || key_in(held_keys, spec.key), hit.hovered);
+            platform::interact(half.id, ImVec2(r.left, r.top), ImVec2(r.right, r.bottom));
+        draw_key(context, r, switch_on[i] ? half.label_on : half.label_off,
+                 switch_on[i] ? half.fill_on : half.fill_off, DARK_LABEL,
+                 hit.held_down || key_in(held_keys, half.key), hit.hovered);
         if (hit.clicked && !clicked) {
-            clicked = spec.key;
+            clicked = half.key;
         }
     }
     return clicked;

@@ -12,7 +12,7 @@
 #include "calc/calculator_app.h"
 #include "main/key_looks.h"
 #include "platform/context.h"
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace window {
 

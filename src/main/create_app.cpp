@@ -1,7 +1,6 @@
 #include "main/create_app.h"
 
 #include "main/app_constants.h"
-#include "main/calculator_visuals.h"
 #include "main/cjk_font.h"
 #include "main/credit_fetch_start.h"
 #include "main/frame_logic.h"
@@ -20,15 +19,12 @@ void CalculatorWindow::ui(platform::Context& context) {
 
 std::unique_ptr<platform::App> create_app(platform::Context& context) {
     install_cjk_font(context);
-    apply_visuals(context);
+    context.set_clear_color(BACKDROP_FILL);
     auto credit_rx = start_credit_fetch(context);
 
-    calc::CalculatorApp app;
-    app.calculator = calc::new_calculator();
+    calc::CalculatorApp app;  // a new calculator, both switches on
     app.credit_rx = std::move(credit_rx);
     app.credit_info = default_credit();
-    app.arrow_clear = true;
-    app.voice_enabled = true;
 
     declare_window_fonts(context);
     declare_credit_glyphs(context, app.credit_info);

@@ -1,5 +1,5 @@
 // The application's creator, called once by the window shell before the first frame: the
-// font, the colours, the notice download, and the application state with both switches on.
+// font, the clear colour, the notice download, and the application state with both switches on.
 #pragma once
 
 #include <memory>

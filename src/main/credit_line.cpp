@@ -9,7 +9,7 @@ namespace window {
 void credit_line(platform::Context& context, const credit::CreditInfo& info) {
     ImFont* font = context.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE});
     ImGui::PushFont(font);
-    // The colour is the text's own, so the visuals' text colour never tints it.
+    // The colour is the text's own, not the style's text colour.
     ImGui::PushStyleColor(ImGuiCol_Text, platform::to_im_color(CREDIT_TEXT_COLOR));
     ImGui::TextUnformatted(info.text.data(), info.text.data() + info.text.size());
     ImGui::PopStyleColor();

@@ -5,7 +5,7 @@
 
 #include "credit/credit_info.h"
 #include "platform/context.h"
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace window {
 

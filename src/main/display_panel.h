@@ -9,7 +9,7 @@
 
 #include "calc/calculator.h"
 #include "platform/context.h"
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace window {
 

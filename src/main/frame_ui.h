@@ -8,7 +8,7 @@
 #include "calc/calculator_app.h"
 #include "main/held_keys.h"
 #include "platform/context.h"
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace window {
 
@@ -18,6 +18,9 @@ inline constexpr platform::Rgba PANEL_FILL = {16, 78, 38, 255};
 inline constexpr float CARD_MARGIN = 14.0F;
 inline constexpr platform::Rgba CARD_FILL = {28, 122, 58, 255};
 inline constexpr float CARD_RADIUS = 18.0F;
+// What the window is cleared to under the panel, seen only where the panel does not reach yet
+// (while the window is being resized): Dear ImGui's dark window fill.
+inline constexpr platform::Rgba BACKDROP_FILL = {15, 15, 15, 255};
 
 // The card in the room left at the layout's cursor, as large as its content plus its margins.
 void card_frame(platform::Context& context, calc::CalculatorApp& app,

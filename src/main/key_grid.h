@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "calc/calc_key.h"
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace window {
 

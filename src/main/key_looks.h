@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace window {
 

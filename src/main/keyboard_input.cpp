@@ -66,9 +66,8 @@ std::optional<KeyAction> action_of(Key key) {
 void append_key_chars(const platform::KeyEvent& event, bool arrow_clear,
                       std::vector<char32_t>& chars) {
     const platform::Modifiers& mods = event.modifiers;
-    // Shift and the command flag are not looked at: Shift+Enter is still Enter, and on
-    // Windows and Linux the command flag only mirrors Ctrl.
-    if (!event.pressed || mods.alt || mods.ctrl || mods.mac_cmd) {
+    // Shift is not looked at: Shift+Enter is still Enter.
+    if (!event.pressed || mods.alt || mods.ctrl) {
         return;
     }
     const auto action = action_of(event.key);

@@ -14,8 +14,8 @@ namespace window {
 
 inline constexpr char32_t BACKSPACE_CHAR = 0x08;
 
-// The characters of the frame's text events and of the key presses that count (no Alt, Ctrl or
-// Mac Command held), in event order. `arrow_clear` decides whether the arrows act as 'C'.
+// The characters of the frame's text events and of the key presses that count (neither Alt nor
+// Ctrl held), in event order. `arrow_clear` decides whether the arrows act as 'C'.
 std::vector<char32_t> collect_input_chars(std::span<const platform::InputEvent> events,
                                           bool arrow_clear);
 

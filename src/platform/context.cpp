@@ -66,14 +66,6 @@ ImFont* Context::font(FontSize size) {
     return nearest;
 }
 
-void Context::set_visuals(const Visuals& visuals) {
-    visuals_ = visuals;
-    if (ImGui::GetCurrentContext() != nullptr) {
-        write_style(visuals_, ImGui::GetStyle());
-    }
-    request_repaint();
-}
-
 void Context::open_url(const std::string& url) const {
     if (url_opener_) {
         url_opener_(url);

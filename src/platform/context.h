@@ -1,6 +1,7 @@
 // What the application's creator and its two per-frame hooks get from the window shell: this
 // frame's input events and the keys held, the keyboard focus, repaint requests, fonts by family
-// and size, the colours, and opening a link. Drawing itself is plain Dear ImGui.
+// and size, the clear colour, and opening a link. Drawing itself is plain Dear ImGui, with its
+// own style.
 // The shell fills the input and bakes the fonts between frames; the hooks only read and ask.
 #pragma once
 
@@ -16,7 +17,7 @@
 #include "platform/held_keys.h"
 #include "platform/input_event.h"
 #include "platform/repaint_handle.h"
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace platform {
 
@@ -48,9 +49,9 @@ class Context {
     // next frame the nearest baked font stands in for it.
     ImFont* font(FontSize size);
 
-    // --- colours
-    void set_visuals(const Visuals& visuals);
-    const Visuals& visuals() const { return visuals_; }
+    // --- what the window is cleared to before each frame is drawn (black until set)
+    void set_clear_color(Rgba color) { clear_color_ = color; }
+    Rgba clear_color() const { return clear_color_; }
 
     // --- the system's web browser
     void open_url(const std::string& url) const;
@@ -77,7 +78,7 @@ class Context {
     BakedFonts baked_fonts_;
     GlyphRanges glyph_ranges_;
     float display_scale_ = 1.0F;
-    Visuals visuals_ = dark_visuals();
+    Rgba clear_color_;
     bool repaint_requested_ = false;
     UrlOpener url_opener_;
 };

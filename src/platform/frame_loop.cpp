@@ -163,7 +163,7 @@ class FrameLoop::Impl {
         int width = 0;
         int height = 0;
         SDL_GL_GetDrawableSize(window_, &width, &height);
-        const Rgba fill = context_.visuals().noninteractive.bg_fill;
+        const Rgba fill = context_.clear_color();
         glViewport(0, 0, width, height);
         glClearColor(fill.r / 255.0F, fill.g / 255.0F, fill.b / 255.0F, 1.0F);
         glClear(GL_COLOR_BUFFER_BIT);

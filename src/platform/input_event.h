@@ -79,14 +79,12 @@ struct Modifiers {
     bool alt = false;
     bool ctrl = false;
     bool shift = false;
-    bool mac_cmd = false;  // the Command key of an Apple keyboard
-    bool command = false;  // the platform's command key: Ctrl everywhere but on a Mac
 
     bool operator==(const Modifiers&) const = default;
 };
 
 // Text typed by one key press (UTF-8). The shell sends one only when every character is
-// printable and no command modifier is held.
+// printable and Ctrl is not held.
 struct TextEvent {
     std::string text;
     bool operator==(const TextEvent&) const = default;

@@ -16,8 +16,6 @@ class RepaintSignal final : public RepaintHandle {
     void request_repaint() override;
     void switch_off();
 
-    std::uint32_t event_type() const { return event_type_; }
-
   private:
     std::mutex mutex_;
     bool on_ = true;

@@ -56,12 +56,6 @@ Modifiers modifiers_from(Uint16 sdl_mod) {
     mods.alt = (sdl_mod & KMOD_ALT) != 0;
     mods.ctrl = (sdl_mod & KMOD_CTRL) != 0;
     mods.shift = (sdl_mod & KMOD_SHIFT) != 0;
-#ifdef __APPLE__
-    mods.mac_cmd = (sdl_mod & KMOD_GUI) != 0;
-    mods.command = mods.mac_cmd;
-#else
-    mods.command = mods.ctrl;
-#endif
     return mods;
 }
 
@@ -77,8 +71,7 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& event) 
             return KeyEvent{*key, event.type == SDL_KEYDOWN, event.key.repeat != 0, modifiers_};
         }
         case SDL_TEXTINPUT:
-            if (modifiers_.ctrl || modifiers_.command || modifiers_.mac_cmd ||
-                !is_printable_text(event.text.text)) {
+            if (modifiers_.ctrl || !is_printable_text(event.text.text)) {
                 return std::nullopt;
             }
             return TextEvent{event.text.text};

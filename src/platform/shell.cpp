@@ -59,7 +59,6 @@ std::optional<std::string> run(std::string_view app_name, const WindowOptions& o
     SignalGuard signal{std::make_shared<RepaintSignal>(wake_event)};
     Context context(signal.signal);
     context.set_display_scale(scale);
-    context.set_visuals(dark_visuals());
 
     std::unique_ptr<App> app = creator(context);
     if (!app) {

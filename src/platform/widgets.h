@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "platform/context.h"
-#include "platform/visuals.h"
+#include "platform/rgba.h"
 
 namespace platform {
 

@@ -25,6 +25,13 @@ class FontCandidates : public testing::Test {
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // Empties the directory for the next set of candidates.
+    void clear() {
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            fs::remove_all(entry.path());
+        }
+    }
+
     // Candidate i holds the bytes "font i" where it is (or leads to) a file.
     std::vector<fs::path> make(const std::vector<Entry>& entries) {
         std::vector<fs::path> paths;
@@ -82,33 +89,32 @@ struct ChoiceCase {
 };
 
 const ChoiceCase CHOICE_CASES[] = {
-    {"none_exists", {Entry::Missing, Entry::Missing, Entry::Missing}, std::nullopt},
-    {"first_exists", {Entry::File, Entry::File, Entry::File}, 0},
-    {"first_missing_second_exists", {Entry::Missing, Entry::File, Entry::File}, 1},
-    {"directory_in_the_way", {Entry::Directory, Entry::File, Entry::Missing}, 1},
-    {"link_to_a_file_qualifies", {Entry::LinkToFile, Entry::File, Entry::File}, 0},
-    {"dangling_link_does_not", {Entry::DanglingLink, Entry::Missing, Entry::File}, 2},
-    {"link_to_a_directory_does_not", {Entry::LinkToDirectory, Entry::File, Entry::File}, 1},
-    {"fifo_is_no_regular_file", {Entry::Fifo, Entry::Missing, Entry::File}, 2},
-    {"only_the_last_qualifies", {Entry::Directory, Entry::DanglingLink, Entry::LinkToFile}, 2},
+    {"none exists", {Entry::Missing, Entry::Missing, Entry::Missing}, std::nullopt},
+    {"first exists", {Entry::File, Entry::File, Entry::File}, 0},
+    {"first missing second exists", {Entry::Missing, Entry::File, Entry::File}, 1},
+    {"directory in the way", {Entry::Directory, Entry::File, Entry::Missing}, 1},
+    {"link to a file qualifies", {Entry::LinkToFile, Entry::File, Entry::File}, 0},
+    {"dangling link does not", {Entry::DanglingLink, Entry::Missing, Entry::File}, 2},
+    {"link to a directory does not", {Entry::LinkToDirectory, Entry::File, Entry::File}, 1},
+    {"fifo is no regular file", {Entry::Fifo, Entry::Missing, Entry::File}, 2},
+    {"only the last qualifies", {Entry::Directory, Entry::DanglingLink, Entry::LinkToFile}, 2},
 };
 
-class FontChoice : public FontCandidates, public testing::WithParamInterface<ChoiceCase> {};
-
-TEST_P(FontChoice, TakesTheFirstRegularFileAndReadsIt) {
-    const auto paths = make(GetParam().entries);
-    EXPECT_EQ(choose_font_candidate(paths), GetParam().chosen);
-    const auto bytes = load_cjk_font(paths);
-    if (GetParam().chosen) {
-        ASSERT_NE(bytes, nullptr);
-        EXPECT_EQ(*bytes, bytes_of(*GetParam().chosen));
-    } else {
-        EXPECT_EQ(bytes, nullptr);
+TEST_F(FontCandidates, TheFirstRegularFileIsChosenAndRead) {
+    for (const ChoiceCase& c : CHOICE_CASES) {
+        SCOPED_TRACE(c.name);
+        clear();
+        const auto paths = make(c.entries);
+        EXPECT_EQ(choose_font_candidate(paths), c.chosen);
+        const auto bytes = load_cjk_font(paths);
+        if (c.chosen) {
+            ASSERT_NE(bytes, nullptr);
+            EXPECT_EQ(*bytes, bytes_of(*c.chosen));
+        } else {
+            EXPECT_EQ(bytes, nullptr);
+        }
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FontChoice, testing::ValuesIn(CHOICE_CASES),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 // A regular file whose read fails for every user, root included: reading this process's own
 // memory at offset 0 hits an unmapped page and fails with an I/O error.

@@ -46,23 +46,21 @@ struct ArrowCase {
 };
 
 const ArrowCase ARROW_CASES[] = {
-    {"switch_on_clears", true, "0"},
-    {"switch_off_keeps", false, "58"},
+    {"switch on clears", true, "0"},
+    {"switch off keeps", false, "58"},
 };
 
-class FrameLogicArrows : public testing::TestWithParam<ArrowCase> {};
-
-TEST_P(FrameLogicArrows, ArrowsFollowTheSwitch) {
-    calc::CalculatorApp app = quiet_app();
-    app.arrow_clear = GetParam().arrow_clear;
-    platform::Context context(nullptr);
-    run_frame(app, context, {TextEvent{"58"}, KeyEvent{Key::ArrowUp, true, false, {}}});
-    EXPECT_EQ(app.calculator.display, GetParam().display_after);
-    EXPECT_EQ(app.arrow_clear, GetParam().arrow_clear);  // no key flips it
+TEST(FrameLogic, ArrowsFollowTheSwitch) {
+    for (const ArrowCase& c : ARROW_CASES) {
+        SCOPED_TRACE(c.name);
+        calc::CalculatorApp app = quiet_app();
+        app.arrow_clear = c.arrow_clear;
+        platform::Context context(nullptr);
+        run_frame(app, context, {TextEvent{"58"}, KeyEvent{Key::ArrowUp, true, false, {}}});
+        EXPECT_EQ(app.calculator.display, c.display_after);
+        EXPECT_EQ(app.arrow_clear, c.arrow_clear);  // no key flips it
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, FrameLogicArrows, testing::ValuesIn(ARROW_CASES),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(FrameLogic, VoiceKeyFlipsTheVoiceSwitch) {
     calc::CalculatorApp app = quiet_app();

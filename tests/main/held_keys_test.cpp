@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -64,34 +62,21 @@ const HeldCase HELD_CASES[] = {
     {"keys outside the table", {Key::C, Key::E, Key::Space, Key::Tab, Key::Comma}, true, false, {}},
 };
 
-void PrintTo(const HeldCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class HeldKeyTable : public testing::TestWithParam<HeldCase> {};
-
-TEST_P(HeldKeyTable, RowsInTableOrder) {
-    const HeldCase& c = GetParam();
-    platform::HeldKeys held;
-    for (Key key : c.held) {
-        held.apply(platform::KeyEvent{key, true, false, {}});
+TEST(HeldKeyTable, RowsInTableOrder) {
+    for (const HeldCase& c : HELD_CASES) {
+        SCOPED_TRACE(c.name);
+        platform::HeldKeys held;
+        for (Key key : c.held) {
+            held.apply(platform::KeyEvent{key, true, false, {}});
+        }
+        platform::Modifiers modifiers;
+        modifiers.shift = c.shift;
+        platform::Context context(nullptr);
+        context.begin_frame_input({}, held, modifiers);
+        keypad_down = c.keypad;
+        EXPECT_EQ(collect_held_keys(context, keypad_probe), c.expected);
     }
-    platform::Modifiers modifiers;
-    modifiers.shift = c.shift;
-    platform::Context context(nullptr);
-    context.begin_frame_input({}, held, modifiers);
-    keypad_down = c.keypad;
-    EXPECT_EQ(collect_held_keys(context, keypad_probe), c.expected);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, HeldKeyTable, testing::ValuesIn(HELD_CASES),
-                         [](const auto& param_info) {
-                             std::string name = param_info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
 
 TEST(HeldKeysKeypad, AskedOnlyWhenXIsNotHeld) {
     platform::Context context(nullptr);

@@ -2,67 +2,122 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "main/key_grid.h"
 
 namespace window {
 namespace {
 
 using calc::CalcKey;
 using calc::CalcKeyKind;
-using calc::Op;
 using platform::InputEvent;
 using platform::Key;
 using platform::KeyEvent;
 using platform::Modifiers;
 using platform::TextEvent;
 
-struct CharCase {
-    const char* name;
-    char32_t ch;
-    std::optional<CalcKey> key;
-};
-
-const CharCase CHAR_CASES[] = {
-    {"digit_0", U'0', calc::digit_key('0')},
-    {"digit_7", U'7', calc::digit_key('7')},
-    {"digit_9", U'9', calc::digit_key('9')},
-    {"point", U'.', calc::plain_key(CalcKeyKind::Point)},
-    {"plus", U'+', calc::op_key(Op::Add)},
-    {"hyphen_minus", U'-', calc::op_key(Op::Sub)},
-    {"asterisk", U'*', calc::op_key(Op::Mul)},
-    {"capital_x", U'X', calc::op_key(Op::Mul)},
-    {"small_x", U'x', calc::op_key(Op::Mul)},
-    {"slash", U'/', calc::op_key(Op::Div)},
-    {"equals", U'=', calc::plain_key(CalcKeyKind::Equals)},
-    {"capital_c", U'C', calc::plain_key(CalcKeyKind::Clear)},
-    {"capital_e", U'E', calc::plain_key(CalcKeyKind::ClearEntry)},
-    {"backspace", U'\b', calc::plain_key(CalcKeyKind::Backspace)},
-    {"capital_v", U'V', calc::plain_key(CalcKeyKind::ToggleVoice)},
-    {"small_v", U'v', calc::plain_key(CalcKeyKind::ToggleVoice)},
-    {"small_c", U'c', std::nullopt},
-    {"small_e", U'e', std::nullopt},
-    {"comma", U',', std::nullopt},
-    {"space", U' ', std::nullopt},
-    {"minus_sign", U'\u2212', std::nullopt},
-    {"times_sign", U'\u00d7', std::nullopt},
-    {"division_sign", U'\u00f7', std::nullopt},
-    {"fullwidth_seven", U'\uff17', std::nullopt},
-    {"fullwidth_plus", U'\uff0b', std::nullopt},
-    {"letter_a", U'a', std::nullopt},
-    {"nul", U'\0', std::nullopt},
-    {"delete_char", U'\x7f', std::nullopt},
-    {"line_feed", U'\n', std::nullopt},
-};
-
-class CharToKey : public testing::TestWithParam<CharCase> {};
-
-TEST_P(CharToKey, GivesTheTabledKeyOrNone) {
-    EXPECT_EQ(char_to_key(GetParam().ch), GetParam().key);
+// A key on the window, found by the label the user reads on it: a grid cell, or the half of
+// the switch cell that shows that label while its switch is on.
+std::optional<CalcKey> key_labelled(std::string_view label) {
+    for (const auto& row : KEY_GRID) {
+        for (const KeyCell& cell : row) {
+            if (!cell.label.empty() && cell.label == label) {
+                return cell.key;
+            }
+        }
+    }
+    for (const SwitchHalf& half : SWITCH_HALVES) {
+        if (half.label_on == label) {
+            return half.key;
+        }
+    }
+    return std::nullopt;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CharToKey, testing::ValuesIn(CHAR_CASES),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
+// Each character that stands for a key, with the label of the key the user means by it.
+struct CharMeaning {
+    char32_t ch;
+    std::string_view label;
+};
+
+const CharMeaning CHAR_MEANINGS[] = {
+    {U'0', "0"},
+    {U'1', "1"},
+    {U'2', "2"},
+    {U'3', "3"},
+    {U'4', "4"},
+    {U'5', "5"},
+    {U'6', "6"},
+    {U'7', "7"},
+    {U'8', "8"},
+    {U'9', "9"},
+    {U'.', "."},
+    {U'+', "\uff0b"},  // ＋
+    {U'-', "\u2212"},  // −
+    {U'*', "\u00d7"},  // ×
+    {U'X', "\u00d7"},
+    {U'x', "\u00d7"},
+    {U'/', "\u00f7"},  // ÷
+    {U'=', "="},
+    {U'C', "C"},
+    {U'E', "CE"},
+    {U'\b', "\u9000\u683c"},  // 退格
+    {U'V', "\u8bed\u97f3"},   // 语音, the voice switch
+    {U'v', "\u8bed\u97f3"},
+};
+
+TEST(CharToKey, EachCharacterPressesTheKeyItStandsFor) {
+    for (const CharMeaning& meaning : CHAR_MEANINGS) {
+        SCOPED_TRACE(testing::Message()
+                     << "U+" << std::hex << static_cast<std::uint32_t>(meaning.ch)
+                     << " for the key labelled " << meaning.label);
+        const std::optional<CalcKey> meant = key_labelled(meaning.label);
+        ASSERT_TRUE(meant.has_value());
+        EXPECT_EQ(char_to_key(meaning.ch), meant);
+    }
+}
+
+struct LookAlike {
+    const char* name;
+    char32_t ch;
+};
+
+// Characters a user might take for a key's; none of them presses one.
+const LookAlike LOOK_ALIKES[] = {
+    {"small c", U'c'},
+    {"small e", U'e'},
+    {"comma", U','},
+    {"space", U' '},
+    {"minus sign, as on the \u2212 key", U'\u2212'},
+    {"times sign, as on the \u00d7 key", U'\u00d7'},
+    {"division sign, as on the \u00f7 key", U'\u00f7'},
+    {"full-width plus, as on the \uff0b key", U'\uff0b'},
+    {"full-width seven", U'\uff17'},
+    {"letter a", U'a'},
+    {"nul", U'\0'},
+    {"delete character", U'\x7f'},
+    {"line feed", U'\n'},
+};
+
+TEST(CharToKey, EveryOtherCharacterPressesNothing) {
+    for (const LookAlike& c : LOOK_ALIKES) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(char_to_key(c.ch), std::nullopt);
+    }
+    for (char32_t ch = 0; ch <= 0x10FFFF; ++ch) {
+        const bool meant = std::any_of(std::begin(CHAR_MEANINGS), std::end(CHAR_MEANINGS),
+                                       [ch](const CharMeaning& m) { return m.ch == ch; });
+        if (!meant && char_to_key(ch)) {
+            ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(ch) << " presses a key";
+        }
+    }
+}
 
 TEST(CharToKey, NoCharacterFlipsTheArrowSwitch) {
     for (char32_t ch = 0; ch < 0x10000; ++ch) {
@@ -73,11 +128,9 @@ TEST(CharToKey, NoCharacterFlipsTheArrowSwitch) {
 }
 
 constexpr Modifiers NONE{};
-constexpr Modifiers SHIFT{false, false, true, false, false};
-constexpr Modifiers CTRL{false, true, false, false, true};  // Ctrl sets the command flag too
-constexpr Modifiers ALT{true, false, false, false, false};
-constexpr Modifiers MAC_CMD{false, false, false, true, false};
-constexpr Modifiers COMMAND_ONLY{false, false, false, false, true};
+constexpr Modifiers SHIFT{false, false, true};
+constexpr Modifiers CTRL{false, true, false};
+constexpr Modifiers ALT{true, false, false};
 
 InputEvent press(Key key, Modifiers mods = NONE) {
     return KeyEvent{key, true, false, mods};
@@ -100,63 +153,59 @@ struct CollectCase {
 };
 
 const CollectCase COLLECT_CASES[] = {
-    {"no_events", {}, true, U""},
-    {"text_then_enter_in_order", {text("12"), text("+"), press(Key::Enter)}, true, U"12+="},
-    {"text_kept_as_typed_for_char_to_key", {text("c,\u2212 ")}, true, U"c,\u2212 "},
-    {"digit_key_adds_only_its_text", {press(Key::Num7), text("7"), release(Key::Num7)}, true, U"7"},
-    {"repeated_text_counts_again", {text("7"), repeat(Key::Num7), text("7")}, true, U"77"},
-    {"escape_once_not_on_repeat", {press(Key::Escape), repeat(Key::Escape)}, true, U"C"},
-    {"enter_once_not_on_repeat", {press(Key::Enter), repeat(Key::Enter)}, true, U"="},
-    {"backspace_on_every_repeat",
+    {"no events", {}, true, U""},
+    {"text then enter in order", {text("12"), text("+"), press(Key::Enter)}, true, U"12+="},
+    {"text kept as typed for char to key", {text("c,\u2212 ")}, true, U"c,\u2212 "},
+    {"digit key adds only its text", {press(Key::Num7), text("7"), release(Key::Num7)}, true, U"7"},
+    {"repeated text counts again", {text("7"), repeat(Key::Num7), text("7")}, true, U"77"},
+    {"escape once not on repeat", {press(Key::Escape), repeat(Key::Escape)}, true, U"C"},
+    {"enter once not on repeat", {press(Key::Enter), repeat(Key::Enter)}, true, U"="},
+    {"backspace on every repeat",
      {press(Key::Backspace), repeat(Key::Backspace), repeat(Key::Backspace)},
      true,
      U"\b\b\b"},
-    {"delete_on_every_repeat", {press(Key::Delete), repeat(Key::Delete)}, true, U"EE"},
-    {"arrows_clear_while_switch_on",
+    {"delete on every repeat", {press(Key::Delete), repeat(Key::Delete)}, true, U"EE"},
+    {"arrows clear while switch on",
      {press(Key::ArrowDown), press(Key::ArrowLeft), press(Key::ArrowRight), press(Key::ArrowUp)},
      true,
      U"CCCC"},
-    {"arrow_repeat_does_nothing", {press(Key::ArrowLeft), repeat(Key::ArrowLeft)}, true, U"C"},
-    {"arrows_do_nothing_while_switch_off",
+    {"arrow repeat does nothing", {press(Key::ArrowLeft), repeat(Key::ArrowLeft)}, true, U"C"},
+    {"arrows do nothing while switch off",
      {press(Key::ArrowDown), press(Key::ArrowUp), press(Key::Escape)},
      false,
      U"C"},
-    {"ctrl_blocks_every_key",
+    {"ctrl blocks every key",
      {press(Key::Escape, CTRL), press(Key::Enter, CTRL), press(Key::Backspace, CTRL),
       press(Key::Delete, CTRL), press(Key::ArrowLeft, CTRL)},
      true,
      U""},
-    {"alt_blocks_every_key",
+    {"alt blocks every key",
      {press(Key::Escape, ALT), press(Key::Enter, ALT), press(Key::Backspace, ALT),
       press(Key::Delete, ALT), press(Key::ArrowLeft, ALT)},
      true,
      U""},
-    {"mac_command_blocks", {press(Key::Enter, MAC_CMD)}, true, U""},
-    {"shift_does_not_block", {press(Key::Enter, SHIFT), press(Key::Escape, SHIFT)}, true, U"=C"},
-    {"command_flag_alone_is_not_looked_at", {press(Key::Delete, COMMAND_ONLY)}, true, U"E"},
-    {"releases_never_act",
+    {"shift does not block", {press(Key::Enter, SHIFT), press(Key::Escape, SHIFT)}, true, U"=C"},
+    {"releases never act",
      {release(Key::Escape), release(Key::Enter), release(Key::Backspace), release(Key::Delete),
       release(Key::ArrowUp)},
      true,
      U""},
-    {"keys_outside_the_table",
+    {"keys outside the table",
      {press(Key::Tab), press(Key::Space), press(Key::Insert), press(Key::C), press(Key::E),
       press(Key::Equals), press(Key::Period)},
      true,
      U""},
-    {"space_bar_types_a_space_only", {press(Key::Space), text(" ")}, true, U" "},
-    {"other_events_pass", {platform::OtherEvent{}, text("5"), platform::OtherEvent{}}, true, U"5"},
+    {"space bar types a space only", {press(Key::Space), text(" ")}, true, U" "},
+    {"other events pass", {platform::OtherEvent{}, text("5"), platform::OtherEvent{}}, true, U"5"},
 };
 
-class CollectInputChars : public testing::TestWithParam<CollectCase> {};
-
-TEST_P(CollectInputChars, ListsTheFramesCharactersInOrder) {
-    const auto chars = collect_input_chars(GetParam().events, GetParam().arrow_clear);
-    EXPECT_EQ(std::u32string(chars.begin(), chars.end()), GetParam().chars);
+TEST(CollectInputChars, ListsTheFramesCharactersInOrder) {
+    for (const CollectCase& c : COLLECT_CASES) {
+        SCOPED_TRACE(c.name);
+        const auto chars = collect_input_chars(c.events, c.arrow_clear);
+        EXPECT_EQ(std::u32string(chars.begin(), chars.end()), c.chars);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, CollectInputChars, testing::ValuesIn(COLLECT_CASES),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
 }  // namespace window

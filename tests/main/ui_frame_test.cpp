@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "calc/calculator.h"
-#include "main/calculator_visuals.h"
 #include "main/central_content.h"
 #include "main/cjk_font.h"
 #include "main/create_app.h"
@@ -115,7 +114,6 @@ class UiFrame : public testing::Test {
         io.DisplaySize = WINDOW;
         io.DeltaTime = 1.0F / 60.0F;
         install_cjk_font(context_);
-        apply_visuals(context_);
         declare_window_fonts(context_);
         context_.set_url_opener([this](const std::string& url) { opened_.push_back(url); });
 
@@ -222,6 +220,34 @@ TEST_F(UiFrame, PanelCardDisplayAndGridFillTheWindow) {
     expect_rect(filled(EQUALS_FILL), cell(4, 2), "the = key");
     EXPECT_NEAR(cell(4, 2).bottom, WINDOW.y - 26.0F, 0.01F);
     expect_rect(key_rect(1, 0), cell(1, 0), "the 7 key");
+}
+
+// Whatever the window changes of Dear ImGui's style it pushes around its own items and pops
+// again: after frames with a hover, a click and a link, the style is still the toolkit's own
+// (the dark preset), which also gives the spacing the layout reads.
+TEST_F(UiFrame, DearImGuisDarkStyleIsLeftAsItWas) {
+    click(centre(cell(1, 0)));
+    click(centre(filled(CREDIT_LINK_COLOR)));
+    const ImGuiStyle dark;  // Dear ImGui's default style: the dark preset
+    const ImGuiStyle& style = ImGui::GetStyle();
+    for (int i = 0; i < ImGuiCol_COUNT; ++i) {
+        SCOPED_TRACE(ImGui::GetStyleColorName(i));
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[i]),
+                  ImGui::ColorConvertFloat4ToU32(dark.Colors[i]));
+    }
+    EXPECT_EQ(style.ItemSpacing.x, dark.ItemSpacing.x);
+    EXPECT_EQ(style.ItemSpacing.y, dark.ItemSpacing.y);
+    EXPECT_EQ(style.WindowPadding.x, dark.WindowPadding.x);
+    EXPECT_EQ(style.WindowRounding, dark.WindowRounding);
+}
+
+// Where the panel does not reach yet, the window shows Dear ImGui's dark window fill, opaque.
+TEST(Backdrop, IsDearImGuisDarkWindowFillMadeOpaque) {
+    ImGuiStyle dark;
+    ImGui::StyleColorsDark(&dark);
+    ImVec4 fill = dark.Colors[ImGuiCol_WindowBg];
+    fill.w = 1.0F;
+    EXPECT_EQ(platform::to_im_color(BACKDROP_FILL), ImGui::ColorConvertFloat4ToU32(fill));
 }
 
 TEST_F(UiFrame, SwitchCellIsTwoHalvesWithAGapOfThree) {

@@ -15,37 +15,35 @@ struct KeyCase {
 };
 
 const KeyCase KEY_CASES[] = {
-    {"letter_a", SDLK_a, Key::A},
-    {"letter_v", SDLK_v, Key::V},
-    {"letter_z", SDLK_z, Key::Z},
-    {"main_row_0", SDLK_0, Key::Num0},
-    {"main_row_9", SDLK_9, Key::Num9},
-    {"keypad_0", SDLK_KP_0, Key::Num0},
-    {"keypad_7", SDLK_KP_7, Key::Num7},
-    {"keypad_9", SDLK_KP_9, Key::Num9},
-    {"keypad_enter", SDLK_KP_ENTER, Key::Enter},
+    {"letter a", SDLK_a, Key::A},
+    {"letter v", SDLK_v, Key::V},
+    {"letter z", SDLK_z, Key::Z},
+    {"main row 0", SDLK_0, Key::Num0},
+    {"main row 9", SDLK_9, Key::Num9},
+    {"keypad 0", SDLK_KP_0, Key::Num0},
+    {"keypad 7", SDLK_KP_7, Key::Num7},
+    {"keypad 9", SDLK_KP_9, Key::Num9},
+    {"keypad enter", SDLK_KP_ENTER, Key::Enter},
     {"return", SDLK_RETURN, Key::Enter},
-    {"keypad_period", SDLK_KP_PERIOD, Key::Period},
-    {"keypad_plus", SDLK_KP_PLUS, Key::Plus},
-    {"keypad_minus", SDLK_KP_MINUS, Key::Minus},
-    {"keypad_divide", SDLK_KP_DIVIDE, Key::Slash},
+    {"keypad period", SDLK_KP_PERIOD, Key::Period},
+    {"keypad plus", SDLK_KP_PLUS, Key::Plus},
+    {"keypad minus", SDLK_KP_MINUS, Key::Minus},
+    {"keypad divide", SDLK_KP_DIVIDE, Key::Slash},
     {"equals", SDLK_EQUALS, Key::Equals},
     {"escape", SDLK_ESCAPE, Key::Escape},
     {"delete", SDLK_DELETE, Key::Delete},
     {"backspace", SDLK_BACKSPACE, Key::Backspace},
-    {"arrow_left", SDLK_LEFT, Key::ArrowLeft},
-    {"keypad_multiply_has_no_key", SDLK_KP_MULTIPLY, std::nullopt},
-    {"function_key_has_no_key", SDLK_F1, std::nullopt},
+    {"arrow left", SDLK_LEFT, Key::ArrowLeft},
+    {"keypad multiply has no key", SDLK_KP_MULTIPLY, std::nullopt},
+    {"function key has no key", SDLK_F1, std::nullopt},
 };
 
-class LogicalKey : public testing::TestWithParam<KeyCase> {};
-
-TEST_P(LogicalKey, MapsSdlKeyToLogicalKey) {
-    EXPECT_EQ(logical_key(GetParam().code), GetParam().key);
+TEST(LogicalKey, MapsSdlKeyToLogicalKey) {
+    for (const KeyCase& c : KEY_CASES) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(logical_key(c.code), c.key);
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, LogicalKey, testing::ValuesIn(KEY_CASES),
-                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 SDL_Event key_event(Uint32 type, SDL_Keycode code, Uint16 mod, bool repeat = false) {
     SDL_Event event{};
@@ -80,20 +78,17 @@ TEST(SdlInputTranslator, KeyEventsCarryPressRepeatAndModifiers) {
     EXPECT_EQ(*release, InputEvent(KeyEvent{Key::Escape, false, false, Modifiers{}}));
 }
 
-TEST(SdlInputTranslator, CtrlSetsTheCommandFlagAndAltStaysApart) {
+TEST(SdlInputTranslator, CtrlAndAltAreReportedApart) {
     SdlInputTranslator translator(Modifiers{});
     const auto ctrl = translator.translate(key_event(SDL_KEYDOWN, SDLK_DELETE, KMOD_RCTRL));
     const auto& ctrl_mods = std::get<KeyEvent>(*ctrl).modifiers;
     EXPECT_TRUE(ctrl_mods.ctrl);
-    EXPECT_TRUE(ctrl_mods.command);
     EXPECT_FALSE(ctrl_mods.alt);
-    EXPECT_FALSE(ctrl_mods.mac_cmd);
 
     const auto alt = translator.translate(key_event(SDL_KEYDOWN, SDLK_DELETE, KMOD_LALT));
     const auto& alt_mods = std::get<KeyEvent>(*alt).modifiers;
     EXPECT_TRUE(alt_mods.alt);
     EXPECT_FALSE(alt_mods.ctrl);
-    EXPECT_FALSE(alt_mods.command);
 }
 
 TEST(SdlInputTranslator, TextIsReportedOnlyWhenPrintableAndCtrlIsUp) {
@@ -113,7 +108,6 @@ TEST(SdlInputTranslator, TextIsReportedOnlyWhenPrintableAndCtrlIsUp) {
 TEST(SdlInputTranslator, StartsFromTheModifiersHeldWhenTheWindowOpened) {
     Modifiers ctrl;
     ctrl.ctrl = true;
-    ctrl.command = true;
     SdlInputTranslator translator(ctrl);
     EXPECT_EQ(translator.translate(text_event("c")), std::nullopt);
 }
