@@ -115,7 +115,7 @@ void BM_KeyOnUiThread(benchmark::State& state) {
     std::string shown;
     for (auto _ : state) {
         calc::Calculator c = before;
-        speech::speak(true, calc::apply_key(c, key), hand_off);
+        speech::speak_with(true, calc::apply_key(c, key), hand_off);
         benchmark::DoNotOptimize(c.display.data());
         shown = c.display;
     }

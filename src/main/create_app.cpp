@@ -23,7 +23,7 @@ std::unique_ptr<platform::App> create_app(platform::Context& context) {
     apply_visuals(context);
     auto credit_rx = start_credit_fetch(context);
 
-    calc::CalculatorApp app;
+    CalculatorApp app;
     app.calculator = calc::new_calculator();
     app.credit_rx = std::move(credit_rx);
     app.credit_info = default_credit();

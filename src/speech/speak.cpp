@@ -8,19 +8,15 @@
 
 namespace speech {
 
-void speak(const calc::CalculatorApp& app, std::optional<calc::Utterance> utterance) {
-    speak(app.voice_enabled, std::move(utterance));
-}
-
 void speak(bool voice_enabled, std::optional<calc::Utterance> utterance) {
-    speak(voice_enabled, std::move(utterance), [](std::vector<std::uint8_t> buffer) {
+    speak_with(voice_enabled, std::move(utterance), [](std::vector<std::uint8_t> buffer) {
         // A voice that cannot start stays silent; the buffer is already released then.
         start_voice_thread(std::move(buffer));
     });
 }
 
-void speak(bool voice_enabled, std::optional<calc::Utterance> utterance,
-           const VoiceStart& start_voice) {
+void speak_with(bool voice_enabled, std::optional<calc::Utterance> utterance,
+                const VoiceStart& start_voice) {
     if (!utterance) {
         return;
     }

@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "calc/calculator_app.h"
 #include "calc/utterance.h"
 
 namespace speech {
@@ -16,13 +15,11 @@ namespace speech {
 // Takes a joined buffer over and plays it somewhere else.
 using VoiceStart = std::function<void(std::vector<std::uint8_t>)>;
 
-// What the key handler calls: only the application's voice switch is read.
-void speak(const calc::CalculatorApp& app, std::optional<calc::Utterance> utterance);
-
+// What the window hands to `press`: plays on a voice thread of its own.
 void speak(bool voice_enabled, std::optional<calc::Utterance> utterance);
 
 // The same, with the hand-off to playback given by the caller (tests watch it here).
-void speak(bool voice_enabled, std::optional<calc::Utterance> utterance,
-           const VoiceStart& start_voice);
+void speak_with(bool voice_enabled, std::optional<calc::Utterance> utterance,
+                const VoiceStart& start_voice);
 
 }  // namespace speech

@@ -14,20 +14,20 @@ using platform::KeyEvent;
 using platform::TextEvent;
 
 // The voice is off so that the keys compute without playing anything.
-calc::CalculatorApp quiet_app() {
-    calc::CalculatorApp app;
+CalculatorApp quiet_app() {
+    CalculatorApp app;
     app.voice_enabled = false;
     return app;
 }
 
-void run_frame(calc::CalculatorApp& app, platform::Context& context,
+void run_frame(CalculatorApp& app, platform::Context& context,
                std::vector<InputEvent> events) {
     context.begin_frame_input(std::move(events), {}, {});
     frame_logic(app, context);
 }
 
 TEST(FrameLogic, PressesTheFramesKeysInOrder) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     platform::Context context(nullptr);
     run_frame(
         app, context,
@@ -53,7 +53,7 @@ const ArrowCase ARROW_CASES[] = {
 class FrameLogicArrows : public testing::TestWithParam<ArrowCase> {};
 
 TEST_P(FrameLogicArrows, ArrowsFollowTheSwitch) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     app.arrow_clear = GetParam().arrow_clear;
     platform::Context context(nullptr);
     run_frame(app, context, {TextEvent{"58"}, KeyEvent{Key::ArrowUp, true, false, {}}});
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameLogicArrows, testing::ValuesIn(ARROW_CASES)
                          [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST(FrameLogic, VoiceKeyFlipsTheVoiceSwitch) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     platform::Context context(nullptr);
     run_frame(app, context, {TextEvent{"v"}});
     EXPECT_TRUE(app.voice_enabled);
@@ -77,7 +77,7 @@ const credit::CreditInfo NOTICE = {"\u65b0\u7684\u516c\u544a", "news.example",
                                    "https://news.example/"};
 
 TEST(ReceiveCredit, TakesTheNoticeOnceAndKeepsItAfterTheSenderIsGone) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     const credit::CreditInfo built_in = {"built-in", "host", "https://host/"};
     app.credit_info = built_in;
     auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
@@ -95,7 +95,7 @@ TEST(ReceiveCredit, TakesTheNoticeOnceAndKeepsItAfterTheSenderIsGone) {
 }
 
 TEST(FrameLogic, FrameWithoutEventsStillTakesAWaitingNoticeAndItsGlyphs) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
     app.credit_rx = std::move(rx);
     EXPECT_EQ(tx.send(NOTICE), std::nullopt);

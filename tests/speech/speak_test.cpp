@@ -37,14 +37,14 @@ class SpeakTest : public testing::TestWithParam<SpeakCase> {};
 
 TEST_P(SpeakTest, VoiceOnStartsOneVoiceWithTheJoinedClips) {
     StartedVoices voices;
-    speech::speak(true, GetParam().utterance, voices.start());
+    speech::speak_with(true, GetParam().utterance, voices.start());
     ASSERT_EQ(voices.buffers.size(), 1u);
     EXPECT_EQ(voices.buffers[0], speech::join_clips(speech::clips_for(GetParam().utterance)));
 }
 
 TEST_P(SpeakTest, VoiceOffStartsNothing) {
     StartedVoices voices;
-    speech::speak(false, GetParam().utterance, voices.start());
+    speech::speak_with(false, GetParam().utterance, voices.start());
     EXPECT_TRUE(voices.buffers.empty());
 }
 
@@ -63,14 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SpeakNoneTest, NoUtteranceStartsNothingEvenWithVoiceOn) {
     StartedVoices voices;
-    speech::speak(true, std::nullopt, voices.start());
+    speech::speak_with(true, std::nullopt, voices.start());
     EXPECT_TRUE(voices.buffers.empty());
 }
 
 TEST(SpeakSwitchTest, VoiceBackOnSpeaksTheNextUtterance) {
     StartedVoices voices;
-    speech::speak(false, calc::digit_utterance('1'), voices.start());
-    speech::speak(true, calc::digit_utterance('2'), voices.start());
+    speech::speak_with(false, calc::digit_utterance('1'), voices.start());
+    speech::speak_with(true, calc::digit_utterance('2'), voices.start());
     ASSERT_EQ(voices.buffers.size(), 1u);
     const auto clip_two = speech::VOICE_CLIPS[2].file;
     EXPECT_EQ(voices.buffers[0], Buffer(clip_two.begin(), clip_two.end()));
