@@ -42,8 +42,7 @@ void card_frame(platform::Context& context, CalculatorApp& app,
     draw->ChannelsMerge();
 }
 
-void frame_ui(CalculatorApp& app, platform::Context& context,
-              KeypadProbe numpad_multiply_down) {
+void frame_ui(CalculatorApp& app, platform::Context& context, KeypadProbe numpad_multiply_down) {
     const std::vector<calc::CalcKey> held_keys = collect_held_keys(context, numpad_multiply_down);
     // The toolkit sees no event for this key, so frames are asked for while it is down.
     if (numpad_multiply_down()) {

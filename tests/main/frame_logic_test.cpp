@@ -20,8 +20,7 @@ CalculatorApp quiet_app() {
     return app;
 }
 
-void run_frame(CalculatorApp& app, platform::Context& context,
-               std::vector<InputEvent> events) {
+void run_frame(CalculatorApp& app, platform::Context& context, std::vector<InputEvent> events) {
     context.begin_frame_input(std::move(events), {}, {});
     frame_logic(app, context);
 }
