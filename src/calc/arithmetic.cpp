@@ -12,10 +12,6 @@ namespace {
 constexpr double SCALE = 1e6;
 constexpr int DECIMALS = 6;
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Accepts an optional '-', at least one digit, and an optional '.' with any digits after it.
 bool is_decimal_number(std::string_view text) {
     std::size_t i = 0;

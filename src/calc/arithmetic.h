@@ -10,6 +10,11 @@
 
 namespace calc {
 
+// The ASCII digits, the only digits a display or an expression line holds.
+constexpr bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Results of this magnitude or more cannot be shown.
 inline constexpr double DISPLAY_BOUND = 1e16;
 

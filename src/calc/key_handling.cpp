@@ -8,9 +8,6 @@ namespace calc {
 
 namespace {
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 bool is_operand_char(char c) {
     return is_digit(c) || c == '.';
 }

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "credit/notice_limits.h"
-#include "credit/to_wide.h"
-#include "credit/utf8.h"
+#include "platform/utf8.h"
 
 namespace credit {
 
@@ -47,7 +46,7 @@ class HandleGuard {
 // Whatever could be read, possibly nothing. The request guard is made after the internet guard,
 // so it is destroyed first: the request handle always closes before the internet handle.
 std::string read_body(platform::InternetApi& internet, std::string_view url) {
-    const std::vector<char16_t> agent = to_wide(USER_AGENT);
+    const std::vector<char16_t> agent = platform::to_wide(USER_AGENT);
     const HandleGuard root(internet,
                            internet.open(agent.data(), platform::INET_OPEN_TYPE_DIRECT, 0));
     if (!root) {
@@ -58,7 +57,7 @@ std::string read_body(platform::InternetApi& internet, std::string_view url) {
         // A time-out that cannot be set stays at the system's value; the attempt goes on.
         (void)internet.set_option(root.get(), option, &timeout_ms, sizeof timeout_ms);
     }
-    const std::vector<char16_t> wide_url = to_wide(url);
+    const std::vector<char16_t> wide_url = platform::to_wide(url);
     const HandleGuard request(internet,
                               internet.open_url(root.get(), wide_url.data(), OPEN_URL_FLAGS));
     if (!request) {
@@ -85,7 +84,7 @@ std::string read_body(platform::InternetApi& internet, std::string_view url) {
 
 std::optional<std::string> download_notice(platform::InternetApi& internet, std::string_view url) {
     std::string body = read_body(internet, url);
-    if (!is_well_formed_utf8(body) || body.empty()) {
+    if (!platform::is_well_formed_utf8(body) || body.empty()) {
         return std::nullopt;
     }
     return body;

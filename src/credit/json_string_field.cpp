@@ -1,7 +1,7 @@
 #include "credit/json_string_field.h"
 
-#include "credit/utf8.h"
 #include "credit/white_space.h"
+#include "platform/utf8.h"
 
 namespace credit {
 
@@ -26,7 +26,7 @@ char unescape(char written) {
 
 std::size_t skip_white_space(std::string_view piece, std::size_t pos) {
     while (pos < piece.size()) {
-        const DecodedChar c = decode_utf8(piece, pos);
+        const platform::DecodedChar c = platform::decode_utf8_at(piece, pos);
         if (!c.well_formed || !is_white_space(c.code_point)) {
             break;
         }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/arithmetic.h"
 #include "calc/calculator.h"
 
 namespace speech {
@@ -11,14 +12,10 @@ namespace {
 
 constexpr ClipIndex CLIP_ZERO = 0;
 
-constexpr bool is_ascii_digit(char ch) {
-    return ch >= '0' && ch <= '9';
-}
-
 // The clip of one character of a result text; anything else (white space, letters, the
 // operator minus sign) is not spoken.
 constexpr std::optional<ClipIndex> result_char_clip(char ch) {
-    if (is_ascii_digit(ch)) {
+    if (calc::is_digit(ch)) {
         return static_cast<ClipIndex>(ch - '0');
     }
     if (ch == '.') {
@@ -52,7 +49,7 @@ void append_result_clips(std::string_view text, ClipList& clips) {
 ClipList clips_for(const calc::Utterance& utterance) {
     switch (utterance.kind) {
         case calc::UtteranceKind::Digit:
-            return {is_ascii_digit(utterance.digit) ? static_cast<ClipIndex>(utterance.digit - '0')
+            return {calc::is_digit(utterance.digit) ? static_cast<ClipIndex>(utterance.digit - '0')
                                                     : CLIP_ZERO};
         case calc::UtteranceKind::Point:
             return {CLIP_POINT};

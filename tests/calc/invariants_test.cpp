@@ -7,15 +7,12 @@
 #include <random>
 #include <string>
 
+#include "calc/arithmetic.h"
 #include "calc/calculator.h"
 #include "calc/key_handling.h"
 
 namespace calc {
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // "0", or digits without a leading zero, or either followed by '.' and any digits.
 bool is_typed_operand(const std::string& d) {
