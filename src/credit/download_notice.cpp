@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
+#include <utility>
 #include <vector>
 
-#include "credit/notice_limits.h"
+#include "credit/notice_document.h"
 #include "platform/utf8.h"
 
 namespace credit {
@@ -90,9 +90,39 @@ std::optional<std::string> download_notice(platform::InternetApi& internet, std:
     return body;
 }
 
-std::optional<std::string> download_notice() {
-    const std::unique_ptr<platform::InternetApi> internet = platform::make_system_internet();
-    return download_notice(*internet, NOTICE_URL);
+std::optional<CreditInfo> fetch_credit(platform::InternetApi& internet, std::string_view url) {
+    const std::optional<std::string> body = download_notice(internet, url);
+    if (!body) {
+        return std::nullopt;
+    }
+    return notice_from_body(*body);
+}
+
+void run_credit_fetch(platform::Sender<CreditInfo> credit_tx,
+                      std::shared_ptr<platform::RepaintHandle> repaint, const CreditFetch& fetch) {
+    std::optional<CreditInfo> notice = fetch();
+    if (notice) {
+        // The record goes in before the repaint is asked for, so the frame it wakes finds it.
+        // A receiver that is gone hands the record back; it is dropped, and the repaint is
+        // still asked for.
+        (void)credit_tx.send(std::move(*notice));
+        if (repaint) {
+            repaint->request_repaint();
+        }
+    }
+    // Released here in this order rather than left to the order in which parameters die,
+    // which the language does not fix.
+    repaint.reset();
+    credit_tx = platform::Sender<CreditInfo>();
+}
+
+void run_credit_fetch(platform::Sender<CreditInfo> credit_tx,
+                      std::shared_ptr<platform::RepaintHandle> repaint) {
+    const CreditFetch attempt = [] {
+        const std::unique_ptr<platform::InternetApi> internet = platform::make_system_internet();
+        return fetch_credit(*internet, NOTICE_URL);
+    };
+    run_credit_fetch(std::move(credit_tx), std::move(repaint), attempt);
 }
 
 }  // namespace credit

@@ -8,10 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "credit/accept_credit.h"
-#include "credit/json_string_field.h"
-#include "credit/notice_from_body.h"
-#include "credit/white_space.h"
+#include "credit/notice_document.h"
 #include "platform/utf8.h"
 
 namespace {

@@ -1,11 +1,14 @@
-#include "credit/json_string_field.h"
+#include "credit/notice_document.h"
 
-#include "credit/white_space.h"
+#include <utility>
+
 #include "platform/utf8.h"
 
 namespace credit {
 
 namespace {
+
+// The scanner's pieces.
 
 struct Escape {
     char written;
@@ -34,6 +37,38 @@ std::size_t skip_white_space(std::string_view piece, std::size_t pos) {
     }
     return pos;
 }
+
+// The checks, as data.
+
+struct Candidate {
+    std::string_view text;
+    std::string_view link;
+    std::string_view url;
+};
+
+bool holds_white_space(std::string_view s) {
+    for (std::size_t pos = 0; pos < s.size();) {
+        const platform::DecodedChar c = platform::decode_utf8_at(s, pos);
+        if (c.well_formed && is_white_space(c.code_point)) {
+            return true;
+        }
+        pos += c.length;
+    }
+    return false;
+}
+
+using Rule = bool (*)(const Candidate&);
+
+// Applied in this order; the first that fails rejects the notice.
+constexpr Rule RULES[] = {
+    [](const Candidate& c) { return !c.text.empty(); },
+    [](const Candidate& c) { return platform::count_code_points(c.text) <= MAX_TEXT_CHARS; },
+    [](const Candidate& c) { return !c.link.empty(); },
+    [](const Candidate& c) { return platform::count_code_points(c.link) <= MAX_LINK_CHARS; },
+    [](const Candidate& c) { return c.url.size() <= MAX_URL_BYTES; },
+    [](const Candidate& c) { return c.url.starts_with("https://"); },
+    [](const Candidate& c) { return !holds_white_space(c.url); },
+};
 
 }  // namespace
 
@@ -80,6 +115,35 @@ std::optional<std::string> json_string_field(std::string_view body, std::string_
         }
     }
     return std::nullopt;
+}
+
+bool accept_credit(std::string_view text, std::string_view link, std::string_view url) {
+    const Candidate candidate{text, link, url};
+    for (const Rule rule : RULES) {
+        if (!rule(candidate)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<CreditInfo> notice_from_body(std::string_view body) {
+    std::optional<std::string> text = json_string_field(body, "text");
+    if (!text) {
+        return std::nullopt;
+    }
+    std::optional<std::string> link = json_string_field(body, "link");
+    if (!link) {
+        return std::nullopt;
+    }
+    std::optional<std::string> url = json_string_field(body, "url");
+    if (!url) {
+        return std::nullopt;
+    }
+    if (!accept_credit(*text, *link, *url)) {
+        return std::nullopt;
+    }
+    return CreditInfo{std::move(*text), std::move(*link), std::move(*url)};
 }
 
 }  // namespace credit
