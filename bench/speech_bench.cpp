@@ -12,9 +12,8 @@
 #include "calc/calculator.h"
 #include "calc/key_handling.h"
 #include "calc/utterance.h"
-#include "speech/clips_for.h"
-#include "speech/join_clips.h"
-#include "speech/speak.h"
+#include "speech/clips.h"
+#include "speech/playback.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "main/held_keys.h"
 #include "main/key_grid.h"
 #include "platform/widgets.h"
-#include "speech/speak.h"
+#include "speech/playback.h"
 
 namespace window {
 

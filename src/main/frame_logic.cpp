@@ -3,7 +3,7 @@
 #include "main/calculator_app.h"
 #include "main/keyboard_input.h"
 #include "main/window_fonts.h"
-#include "speech/speak.h"
+#include "speech/playback.h"
 
 namespace window {
 

@@ -1,4 +1,4 @@
-#include "speech/clips_for.h"
+#include "speech/clips.h"
 
 #include <gtest/gtest.h>
 

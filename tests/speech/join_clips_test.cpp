@@ -1,4 +1,4 @@
-#include "speech/join_clips.h"
+#include "speech/clips.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "speech/play_wav.h"
+#include "speech/playback.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "speech/speak.h"
+#include "speech/playback.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,7 @@
 
 #include "calc/calculator.h"
 #include "case_name.h"
-#include "speech/clips_for.h"
-#include "speech/join_clips.h"
+#include "speech/clips.h"
 
 namespace {
 

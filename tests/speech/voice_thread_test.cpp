@@ -1,4 +1,4 @@
-#include "speech/voice_thread.h"
+#include "speech/playback.h"
 
 #include <gtest/gtest.h>
 
