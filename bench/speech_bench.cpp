@@ -10,7 +10,6 @@
 
 #include "calc/calc_key.h"
 #include "calc/calculator.h"
-#include "calc/key_handling.h"
 #include "calc/utterance.h"
 #include "speech/clips.h"
 #include "speech/playback.h"

@@ -1,6 +1,6 @@
 #include "main/calculator_app.h"
 
-#include "calc/key_handling.h"
+#include "calc/calculator.h"
 
 namespace window {
 

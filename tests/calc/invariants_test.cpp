@@ -9,7 +9,6 @@
 
 #include "calc/arithmetic.h"
 #include "calc/calculator.h"
-#include "calc/key_handling.h"
 
 namespace calc {
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/key_handling.h"
+#include "calc/calculator.h"
 
 #include <gtest/gtest.h>
 
