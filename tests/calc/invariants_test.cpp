@@ -160,7 +160,10 @@ TEST_P(RandomKeys, InvariantsHoldAfterEveryKey) {
     EXPECT_TRUE(saw_result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1u, 2u, 3u, 20261212u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1u, 2u, 3u, 20261212u),
+                         [](const testing::TestParamInfo<std::uint32_t>& seed) {
+                             return "seed_" + std::to_string(seed.param);
+                         });
 
 }  // namespace
 }  // namespace calc

@@ -81,7 +81,14 @@ INSTANTIATE_TEST_SUITE_P(Lists, JoinClipsListTest,
                          testing::Values(JoinCase{{0, 2}}, JoinCase{{2, 0}},
                                          JoinCase{{2, 0, 2}},     // a repeated clip twice
                                          JoinCase{{1, 0, 1, 2}},  // first clip without samples
-                                         JoinCase{{0, 0, 0, 0, 0, 0, 0, 0}}));
+                                         JoinCase{{0, 0, 0, 0, 0, 0, 0, 0}}),
+                         [](const testing::TestParamInfo<JoinCase>& c) {
+                             std::string name = "clips";
+                             for (speech::ClipIndex index : c.param.clips) {
+                                 name += "_" + std::to_string(index);
+                             }
+                             return name;
+                         });
 
 }  // namespace
 
