@@ -15,9 +15,6 @@ constexpr bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Results of this magnitude or more cannot be shown.
-inline constexpr double DISPLAY_BOUND = 1e16;
-
 // v rounded to six decimals, halves away from zero; a zero keeps the sign of v * 10^6.
 double round_six_decimals(double v);
 

@@ -8,6 +8,9 @@ namespace calc {
 
 namespace {
 
+// A digit is refused while the display already holds this many ASCII digits.
+constexpr std::size_t MAX_DIGITS = 16;
+
 // Position just past the last operator character in text, or npos when there is none.
 std::size_t after_last_operator(std::string_view text) {
     std::size_t best = std::string_view::npos;

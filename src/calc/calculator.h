@@ -19,9 +19,6 @@ namespace calc {
 // Shown in place of a number in the error state.
 inline constexpr std::string_view ERROR_TEXT = "\u9519\u8bef";  // 错误
 
-// A digit is refused while the display already holds this many ASCII digits.
-inline constexpr std::size_t MAX_DIGITS = 16;
-
 struct Calculator {
     std::optional<double> accumulator;
     std::string display = "0";

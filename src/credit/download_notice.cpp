@@ -12,6 +12,11 @@ namespace credit {
 
 namespace {
 
+constexpr std::string_view USER_AGENT = "KVTN-numiq";
+// Connect, send and receive each give up after this long, so a dead server costs seconds.
+constexpr std::uint32_t NET_TIMEOUT_MS = 3000;
+constexpr std::uint32_t READ_CHUNK_BYTES = 512;
+
 // Connect, then send, then receive; one value serves all three.
 constexpr std::uint32_t TIMEOUT_OPTIONS[] = {
     platform::INET_OPTION_CONNECT_TIMEOUT,

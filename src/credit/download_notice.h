@@ -21,10 +21,6 @@
 
 namespace credit {
 
-inline constexpr std::string_view USER_AGENT = "KVTN-numiq";
-// Connect, send and receive each give up after this long, so a dead server costs seconds.
-inline constexpr std::uint32_t NET_TIMEOUT_MS = 3000;
-inline constexpr std::uint32_t READ_CHUNK_BYTES = 512;
 // A notice is a few hundred bytes; anything past this is never read.
 inline constexpr std::size_t MAX_BODY_BYTES = 4096;
 

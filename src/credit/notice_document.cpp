@@ -8,6 +8,10 @@ namespace credit {
 
 namespace {
 
+constexpr std::size_t MAX_TEXT_CHARS = 80;
+constexpr std::size_t MAX_LINK_CHARS = 40;
+constexpr std::size_t MAX_URL_BYTES = 200;
+
 // The scanner's pieces.
 
 struct Escape {

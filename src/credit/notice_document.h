@@ -14,10 +14,6 @@
 
 namespace credit {
 
-inline constexpr std::size_t MAX_TEXT_CHARS = 80;
-inline constexpr std::size_t MAX_LINK_CHARS = 40;
-inline constexpr std::size_t MAX_URL_BYTES = 200;
-
 // The Unicode White_Space property, the one meaning of "white space" in the notice: the scanner
 // skips it around the colon and a link target may not hold it anywhere.
 struct CodePointRange {

@@ -36,6 +36,15 @@ constinit const std::array<VoiceClip, CLIP_COUNT> VOICE_CLIPS{{
 
 namespace {
 
+constexpr ClipIndex CLIP_POINT = 10;
+constexpr ClipIndex CLIP_NEGATIVE = 11;
+constexpr ClipIndex CLIP_EQUALS = 16;
+constexpr ClipIndex CLIP_CLEAR = 17;
+constexpr ClipIndex CLIP_ERROR = 18;
+
+// Indexed by calc::Op: plus, minus, times, divide.
+constexpr std::array<ClipIndex, 4> OP_CLIPS{12, 13, 14, 15};
+
 constexpr ClipIndex CLIP_ZERO = 0;
 
 // The clip of one character of a result text; anything else (white space, letters, the

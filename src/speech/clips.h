@@ -33,15 +33,6 @@ using ClipIndex = std::size_t;
 // Clips in playing order; an index may repeat.
 using ClipList = std::vector<ClipIndex>;
 
-inline constexpr ClipIndex CLIP_POINT = 10;
-inline constexpr ClipIndex CLIP_NEGATIVE = 11;
-inline constexpr ClipIndex CLIP_EQUALS = 16;
-inline constexpr ClipIndex CLIP_CLEAR = 17;
-inline constexpr ClipIndex CLIP_ERROR = 18;
-
-// Indexed by calc::Op: plus, minus, times, divide.
-inline constexpr std::array<ClipIndex, 4> OP_CLIPS{12, 13, 14, 15};
-
 // A result is read out character by character after the equals clip, never by place value.
 // Never empty.
 ClipList clips_for(const calc::Utterance& utterance);

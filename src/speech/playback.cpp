@@ -1,6 +1,7 @@
 #include "speech/playback.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <span>
 #include <utility>
@@ -10,6 +11,11 @@
 
 namespace speech {
 namespace {
+
+constexpr const char* VOICE_THREAD_NAME = "voice-clip";
+
+// How often the thread looks whether the device has finished the block.
+constexpr std::chrono::milliseconds DONE_POLL_INTERVAL{4};
 
 constexpr std::size_t CHANNELS_OFFSET = 22;
 constexpr std::size_t SAMPLE_RATE_OFFSET = 24;
@@ -38,6 +44,20 @@ void wait_until_done(platform::WaveOut& wave_out) {
     while (!wave_out.done()) {
         wave_out.sleep(DONE_POLL_INTERVAL);
     }
+}
+
+// The PCM format played for a header's channel count, sample rate and bits per sample.
+platform::WaveFormat wave_format_for(std::uint16_t channels, std::uint32_t samples_per_sec,
+                                     std::uint16_t bits_per_sample) {
+    const std::uint16_t block_align = block_align_for(channels, bits_per_sample);
+    platform::WaveFormat format;
+    format.format_tag = platform::WAVE_FORMAT_PCM_TAG;  // whatever the header says
+    format.channels = channels;
+    format.samples_per_sec = samples_per_sec;
+    format.avg_bytes_per_sec = samples_per_sec * block_align;  // wraps, as 32-bit sums do
+    format.block_align = block_align;
+    format.bits_per_sample = bits_per_sample;
+    return format;
 }
 
 }  // namespace
@@ -73,19 +93,6 @@ bool start_voice_thread(std::vector<std::uint8_t> buffer, WaveOutFactory make_wa
             const std::unique_ptr<platform::WaveOut> wave_out = make_wave_out();
             play_wav(std::move(buffer), *wave_out);
         });
-}
-
-platform::WaveFormat wave_format_for(std::uint16_t channels, std::uint32_t samples_per_sec,
-                                     std::uint16_t bits_per_sample) {
-    const std::uint16_t block_align = block_align_for(channels, bits_per_sample);
-    platform::WaveFormat format;
-    format.format_tag = platform::WAVE_FORMAT_PCM_TAG;  // whatever the header says
-    format.channels = channels;
-    format.samples_per_sec = samples_per_sec;
-    format.avg_bytes_per_sec = samples_per_sec * block_align;  // wraps, as 32-bit sums do
-    format.block_align = block_align;
-    format.bits_per_sample = bits_per_sample;
-    return format;
 }
 
 void play_wav(std::vector<std::uint8_t> buffer, platform::WaveOut& wave_out) {

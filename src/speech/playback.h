@@ -5,7 +5,6 @@
 // never reports anything back; every failure is silent and leaves nothing open.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -27,8 +26,6 @@ using VoiceStart = std::function<void(std::vector<std::uint8_t>)>;
 void speak_with(bool voice_enabled, std::optional<calc::Utterance> utterance,
                 const VoiceStart& start_voice);
 
-inline constexpr const char* VOICE_THREAD_NAME = "voice-clip";
-
 using WaveOutFactory = std::function<std::unique_ptr<platform::WaveOut>()>;
 
 // False when no thread could be started; the buffer has then been released.
@@ -36,13 +33,6 @@ bool start_voice_thread(std::vector<std::uint8_t> buffer,
                         WaveOutFactory make_wave_out = platform::make_system_wave_out);
 
 // Reads only the channel count, sample rate and sample size from the header.
-// How often the thread looks whether the device has finished the block.
-inline constexpr std::chrono::milliseconds DONE_POLL_INTERVAL{4};
-
-// The PCM format played for a header's channel count, sample rate and bits per sample.
-platform::WaveFormat wave_format_for(std::uint16_t channels, std::uint32_t samples_per_sec,
-                                     std::uint16_t bits_per_sample);
-
 void play_wav(std::vector<std::uint8_t> buffer, platform::WaveOut& wave_out);
 
 }  // namespace speech
