@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/arithmetic.h"
 #include "calc/calc_key.h"
 
 namespace calc::test {
@@ -15,7 +16,7 @@ inline std::vector<CalcKey> keys(std::string_view text) {
     std::vector<CalcKey> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') {
+        if (is_digit(c)) {
             out.push_back(digit_key(c));
         } else if (c == '.') {
             out.push_back(plain_key(CalcKeyKind::Point));
@@ -55,7 +56,7 @@ inline std::string sequence_name(std::string_view text) {
     bool in_number = false;
     for (std::size_t i = 0; i < text.size();) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') {
+        if (is_digit(c)) {
             if (!in_number && !name.empty()) {
                 name += '_';
             }
