@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "calc/calculator_app.h"
+#include "main/calculator_app.h"
 #include "main/cjk_font.h"
 #include "main/create_app.h"
 #include "main/frame_logic.h"
@@ -21,7 +21,7 @@ bool keypad_up() {
 
 struct Window {
     platform::Context context{nullptr};
-    calc::CalculatorApp app;
+    window::CalculatorApp app;
 
     Window() {
         ImGui::CreateContext();

@@ -10,11 +10,9 @@
 
 #include "calc/calc_key.h"
 #include "calc/calculator.h"
-#include "calc/key_handling.h"
 #include "calc/utterance.h"
-#include "speech/clips_for.h"
-#include "speech/join_clips.h"
-#include "speech/speak.h"
+#include "speech/clips.h"
+#include "speech/playback.h"
 
 namespace {
 
@@ -115,7 +113,7 @@ void BM_KeyOnUiThread(benchmark::State& state) {
     std::string shown;
     for (auto _ : state) {
         calc::Calculator c = before;
-        speech::speak(true, calc::apply_key(c, key), hand_off);
+        speech::speak_with(true, calc::apply_key(c, key), hand_off);
         benchmark::DoNotOptimize(c.display.data());
         shown = c.display;
     }

@@ -12,9 +12,8 @@ namespace {
 constexpr double SCALE = 1e6;
 constexpr int DECIMALS = 6;
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
+// Results of this magnitude or more cannot be shown.
+constexpr double DISPLAY_BOUND = 1e16;
 
 // Accepts an optional '-', at least one digit, and an optional '.' with any digits after it.
 bool is_decimal_number(std::string_view text) {

@@ -10,8 +10,10 @@
 
 namespace calc {
 
-// Results of this magnitude or more cannot be shown.
-inline constexpr double DISPLAY_BOUND = 1e16;
+// The ASCII digits, the only digits a display or an expression line holds.
+constexpr bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // v rounded to six decimals, halves away from zero; a zero keeps the sign of v * 10^6.
 double round_six_decimals(double v);

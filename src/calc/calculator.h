@@ -1,5 +1,5 @@
-// The state of one accumulator calculator with one pending operator, and the small operations
-// the key handler builds on. Knows nothing of windows, audio or the network.
+// The state of one accumulator calculator with one pending operator, and what one key does to
+// it. Knows nothing of windows, audio or the network: it only returns what is to be said.
 //
 // Example: after the keys 1 + 2 the accumulator is 1, the pending operator is Add, the display
 // is "2" (being typed, so `editing` is set) and the expression line reads "1+2".
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calc_key.h"
 #include "calc/op.h"
 #include "calc/utterance.h"
 
@@ -17,9 +18,6 @@ namespace calc {
 
 // Shown in place of a number in the error state.
 inline constexpr std::string_view ERROR_TEXT = "\u9519\u8bef";  // 错误
-
-// A digit is refused while the display already holds this many ASCII digits.
-inline constexpr std::size_t MAX_DIGITS = 16;
 
 struct Calculator {
     std::optional<double> accumulator;
@@ -34,18 +32,15 @@ struct Calculator {
 // The start state (what the key handler returns to on Clear).
 Calculator new_calculator();
 
-// Replaces the whole calculator by the start state; the caller decides whether to speak.
-Utterance reset(Calculator& calculator);
-
-void set_error(Calculator& calculator);
-
-// Closes the line with "=".
-void finish_expression(Calculator& calculator);
-
 // Whether the text ends with one of the four operator characters (never the hyphen-minus).
 bool ends_with_operator(std::string_view text);
 
 // The part of the text after its last operator character; the whole text if it has none.
 std::string_view last_operand(std::string_view text);
+
+// Applies a calculator key (anything but the two switches, which leave the calculator alone
+// and give none) and says what is to be spoken after it. None means silence: Backspace, and "="
+// with no pending operator. The switches themselves live outside the calculator.
+std::optional<Utterance> apply_key(Calculator& calculator, CalcKey key);
 
 }  // namespace calc

@@ -2,12 +2,13 @@
 
 #include <imgui.h>
 
-#include "calc/press.h"
+#include "main/calculator_app.h"
 #include "main/credit_line.h"
 #include "main/display_panel.h"
 #include "main/held_keys.h"
 #include "main/key_grid.h"
 #include "platform/widgets.h"
+#include "speech/playback.h"
 
 namespace window {
 
@@ -27,7 +28,7 @@ void add_space(float height) {
 
 // The first cell of the top row: two half keys for the two switches, the card showing through
 // the gap between them. Returns the key of the half clicked, the left one looked at first.
-std::optional<calc::CalcKey> split_key(platform::Context& context, const calc::CalculatorApp& app,
+std::optional<calc::CalcKey> split_key(platform::Context& context, const CalculatorApp& app,
                                        const std::vector<calc::CalcKey>& held_keys, KeySize size) {
     const ImVec2 cell = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(size.width, size.height));  // hover only: the halves take the clicks
@@ -86,7 +87,7 @@ bool key_button(platform::Context& context, KeySize size, std::string_view label
     return hit.clicked;
 }
 
-std::optional<calc::CalcKey> key_grid(platform::Context& context, const calc::CalculatorApp& app,
+std::optional<calc::CalcKey> key_grid(platform::Context& context, const CalculatorApp& app,
                                       const std::vector<calc::CalcKey>& held_keys, KeySize size) {
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(GRID_SPACING, GRID_SPACING));
     std::optional<calc::CalcKey> clicked_key;
@@ -119,7 +120,7 @@ std::optional<calc::CalcKey> key_grid(platform::Context& context, const calc::Ca
     return clicked_key;
 }
 
-void central_content(platform::Context& context, calc::CalculatorApp& app,
+void central_content(platform::Context& context, CalculatorApp& app,
                      const std::vector<calc::CalcKey>& held_keys, Rect inner) {
     credit_line(context, app.credit_info);
     add_space(SPACE_AFTER_CREDIT);
@@ -131,7 +132,7 @@ void central_content(platform::Context& context, calc::CalculatorApp& app,
     const std::optional<calc::CalcKey> clicked_key = key_grid(
         context, app, held_keys, key_size(inner.right - cursor.x, inner.bottom - cursor.y));
     if (clicked_key) {
-        calc::press(app, *clicked_key);
+        press(app, *clicked_key, speech::speak);
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/calc_key.h"
-#include "calc/calculator_app.h"
+#include "main/calculator_app.h"
 #include "main/key_looks.h"
 #include "platform/context.h"
 #include "platform/rgba.h"
@@ -30,11 +30,11 @@ bool key_button(platform::Context& context, KeySize size, std::string_view label
                 platform::Rgba fill, platform::Rgba label_color, bool held);
 
 // The grid alone: five rows of keys; returns the key clicked last in this frame, if any.
-std::optional<calc::CalcKey> key_grid(platform::Context& context, const calc::CalculatorApp& app,
+std::optional<calc::CalcKey> key_grid(platform::Context& context, const CalculatorApp& app,
                                       const std::vector<calc::CalcKey>& held_keys, KeySize size);
 
 // Fills the card's inner area from the layout's cursor, which stands at its top-left corner.
-void central_content(platform::Context& context, calc::CalculatorApp& app,
+void central_content(platform::Context& context, CalculatorApp& app,
                      const std::vector<calc::CalcKey>& held_keys, Rect inner);
 
 }  // namespace window

@@ -22,7 +22,7 @@ std::unique_ptr<platform::App> create_app(platform::Context& context) {
     context.set_clear_color(BACKDROP_FILL);
     auto credit_rx = start_credit_fetch(context);
 
-    calc::CalculatorApp app;  // a new calculator, both switches on
+    CalculatorApp app;  // a new calculator, both switches on
     app.credit_rx = std::move(credit_rx);
     app.credit_info = default_credit();
 

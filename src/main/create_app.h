@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "calc/calculator_app.h"
+#include "main/calculator_app.h"
 #include "platform/shell.h"
 
 namespace window {
@@ -12,12 +12,12 @@ namespace window {
 // The application state as the shell drives it: the two hooks over one CalculatorApp.
 class CalculatorWindow final : public platform::App {
   public:
-    explicit CalculatorWindow(calc::CalculatorApp app) : app_(std::move(app)) {}
+    explicit CalculatorWindow(CalculatorApp app) : app_(std::move(app)) {}
     void logic(platform::Context& context) override;
     void ui(platform::Context& context) override;
 
   private:
-    calc::CalculatorApp app_;
+    CalculatorApp app_;
 };
 
 std::unique_ptr<platform::App> create_app(platform::Context& context);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "credit/run_credit_fetch.h"
+#include "credit/download_notice.h"
 #include "platform/named_thread.h"
 
 namespace window {

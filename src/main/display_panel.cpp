@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "main/key_looks.h"
+#include "platform/utf8.h"
 #include "platform/widgets.h"
 
 namespace window {
@@ -54,7 +55,7 @@ float fit_expression(float room, const MeasureHeight& measure) {
 }
 
 float number_font_size(std::string_view display) {
-    const std::size_t n = char_count(display);
+    const std::size_t n = platform::count_code_points(display);
     for (const NumberSize& size : NUMBER_SIZES) {
         if (n <= size.up_to_chars) {
             return size.pixels;

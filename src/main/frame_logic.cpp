@@ -1,12 +1,13 @@
 #include "main/frame_logic.h"
 
-#include "calc/press.h"
+#include "main/calculator_app.h"
 #include "main/keyboard_input.h"
 #include "main/window_fonts.h"
+#include "speech/playback.h"
 
 namespace window {
 
-bool receive_credit(calc::CalculatorApp& app) {
+bool receive_credit(CalculatorApp& app) {
     auto received = app.credit_rx.try_recv();
     if (received.status != platform::RecvStatus::Value) {
         return false;  // nothing yet, or never anything: both leave the notice on show
@@ -15,7 +16,7 @@ bool receive_credit(calc::CalculatorApp& app) {
     return true;
 }
 
-void frame_logic(calc::CalculatorApp& app, platform::Context& context) {
+void frame_logic(CalculatorApp& app, platform::Context& context) {
     if (receive_credit(app)) {
         // A notice may bring characters the font atlas does not hold yet.
         declare_credit_glyphs(context, app.credit_info);
@@ -25,7 +26,7 @@ void frame_logic(calc::CalculatorApp& app, platform::Context& context) {
     const auto chars = collect_input_chars(context.events(), app.arrow_clear);
     for (char32_t ch : chars) {
         if (const auto key = char_to_key(ch)) {
-            calc::press(app, *key);
+            press(app, *key, speech::speak);
         }
     }
 }

@@ -3,14 +3,14 @@
 // struck in this frame, in order. Paints nothing.
 #pragma once
 
-#include "calc/calculator_app.h"
+#include "main/calculator_app.h"
 #include "platform/context.h"
 
 namespace window {
 
 // Takes a waiting notice, without waiting for one. Returns whether one was taken.
-bool receive_credit(calc::CalculatorApp& app);
+bool receive_credit(CalculatorApp& app);
 
-void frame_logic(calc::CalculatorApp& app, platform::Context& context);
+void frame_logic(CalculatorApp& app, platform::Context& context);
 
 }  // namespace window

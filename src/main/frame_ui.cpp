@@ -19,7 +19,7 @@ constexpr ImGuiWindowFlags PANEL_FLAGS =
 
 }  // namespace
 
-void card_frame(platform::Context& context, calc::CalculatorApp& app,
+void card_frame(platform::Context& context, CalculatorApp& app,
                 const std::vector<calc::CalcKey>& held_keys) {
     const ImVec2 outer_min = ImGui::GetCursorScreenPos();
     const ImVec2 room = ImGui::GetContentRegionAvail();
@@ -42,8 +42,7 @@ void card_frame(platform::Context& context, calc::CalculatorApp& app,
     draw->ChannelsMerge();
 }
 
-void frame_ui(calc::CalculatorApp& app, platform::Context& context,
-              KeypadProbe numpad_multiply_down) {
+void frame_ui(CalculatorApp& app, platform::Context& context, KeypadProbe numpad_multiply_down) {
     const std::vector<calc::CalcKey> held_keys = collect_held_keys(context, numpad_multiply_down);
     // The toolkit sees no event for this key, so frames are asked for while it is down.
     if (numpad_multiply_down()) {
@@ -64,7 +63,7 @@ void frame_ui(calc::CalculatorApp& app, platform::Context& context,
     ImGui::End();
 }
 
-void frame_ui(calc::CalculatorApp& app, platform::Context& context) {
+void frame_ui(CalculatorApp& app, platform::Context& context) {
     frame_ui(app, context, platform::numpad_multiply_down);
 }
 

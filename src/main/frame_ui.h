@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "calc/calculator_app.h"
+#include "main/calculator_app.h"
 #include "main/held_keys.h"
 #include "platform/context.h"
 #include "platform/rgba.h"
@@ -23,11 +23,10 @@ inline constexpr float CARD_RADIUS = 18.0F;
 inline constexpr platform::Rgba BACKDROP_FILL = {15, 15, 15, 255};
 
 // The card in the room left at the layout's cursor, as large as its content plus its margins.
-void card_frame(platform::Context& context, calc::CalculatorApp& app,
+void card_frame(platform::Context& context, CalculatorApp& app,
                 const std::vector<calc::CalcKey>& held_keys);
 
-void frame_ui(calc::CalculatorApp& app, platform::Context& context,
-              KeypadProbe numpad_multiply_down);
-void frame_ui(calc::CalculatorApp& app, platform::Context& context);
+void frame_ui(CalculatorApp& app, platform::Context& context, KeypadProbe numpad_multiply_down);
+void frame_ui(CalculatorApp& app, platform::Context& context);
 
 }  // namespace window

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/printable_text.h"
+#include "platform/utf8.h"
 
 namespace window {
 
@@ -48,13 +48,8 @@ KeyLook key_look(platform::Rgba fill, Rect rect, bool pressed, bool hovered) {
     return {fill, rect};
 }
 
-std::size_t char_count(std::string_view utf8) {
-    const auto decoded = platform::decode_utf8(utf8);
-    return decoded ? decoded->size() : utf8.size();
-}
-
 float label_font_size(std::string_view label) {
-    const std::size_t n = char_count(label);
+    const std::size_t n = platform::count_code_points(label);
     for (const LabelSize& size : LABEL_SIZES) {
         if (n <= size.up_to_chars) {
             return size.pixels;

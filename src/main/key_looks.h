@@ -47,9 +47,6 @@ inline constexpr float PRESSED_DROP = 2.0F;
 // Pressed wins over hovered.
 KeyLook key_look(platform::Rgba fill, Rect rect, bool pressed, bool hovered);
 
-// Unicode characters, not bytes. Text that is not valid UTF-8 counts its bytes.
-std::size_t char_count(std::string_view utf8);
-
 // 22 for one character (or none), 14 for two, 13 for more.
 float label_font_size(std::string_view label);
 

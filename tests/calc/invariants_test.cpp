@@ -7,15 +7,11 @@
 #include <random>
 #include <string>
 
+#include "calc/arithmetic.h"
 #include "calc/calculator.h"
-#include "calc/key_handling.h"
 
 namespace calc {
 namespace {
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // "0", or digits without a leading zero, or either followed by '.' and any digits.
 bool is_typed_operand(const std::string& d) {
@@ -164,7 +160,10 @@ TEST_P(RandomKeys, InvariantsHoldAfterEveryKey) {
     EXPECT_TRUE(saw_result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1u, 2u, 3u, 20261212u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomKeys, ::testing::Values(1u, 2u, 3u, 20261212u),
+                         [](const testing::TestParamInfo<std::uint32_t>& seed) {
+                             return "seed_" + std::to_string(seed.param);
+                         });
 
 }  // namespace
 }  // namespace calc

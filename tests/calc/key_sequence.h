@@ -3,9 +3,11 @@
 // 'B' Backspace, "CE" ClearEntry, 'C' Clear.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "calc/arithmetic.h"
 #include "calc/calc_key.h"
 
 namespace calc::test {
@@ -14,7 +16,7 @@ inline std::vector<CalcKey> keys(std::string_view text) {
     std::vector<CalcKey> out;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c >= '0' && c <= '9') {
+        if (is_digit(c)) {
             out.push_back(digit_key(c));
         } else if (c == '.') {
             out.push_back(plain_key(CalcKeyKind::Point));
@@ -38,6 +40,48 @@ inline std::vector<CalcKey> keys(std::string_view text) {
         }
     }
     return out;
+}
+
+// A test name for a key sequence, made of the same letters: "12x34CE+5=" is
+// "12_times_34_ce_plus_5_equals"; no keys at all is "no_keys".
+inline std::string sequence_name(std::string_view text) {
+    struct Word {
+        std::string_view keys;
+        std::string_view word;
+    };
+    constexpr Word WORDS[] = {{"CE", "ce"},   {".", "point"}, {"+", "plus"},   {"-", "minus"},
+                              {"*", "times"}, {"x", "times"}, {"/", "divide"}, {"=", "equals"},
+                              {"B", "back"},  {"C", "clear"}};
+    std::string name;
+    bool in_number = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (is_digit(c)) {
+            if (!in_number && !name.empty()) {
+                name += '_';
+            }
+            name += c;
+            in_number = true;
+            ++i;
+            continue;
+        }
+        in_number = false;
+        std::string_view word = "other";
+        std::size_t taken = 1;
+        for (const Word& w : WORDS) {
+            if (text.substr(i).starts_with(w.keys)) {
+                word = w.word;
+                taken = w.keys.size();
+                break;
+            }
+        }
+        if (!name.empty()) {
+            name += '_';
+        }
+        name += word;
+        i += taken;
+    }
+    return name.empty() ? "no_keys" : name;
 }
 
 }  // namespace calc::test

@@ -8,11 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "credit/accept_credit.h"
-#include "credit/json_string_field.h"
-#include "credit/notice_from_body.h"
-#include "credit/utf8.h"
-#include "credit/white_space.h"
+#include "credit/notice_document.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -34,7 +31,7 @@ std::size_t characters(std::string_view s) {
 
 bool holds_white_space(std::string_view s) {
     for (std::size_t pos = 0; pos < s.size();) {
-        const credit::DecodedChar c = credit::decode_utf8(s, pos);
+        const platform::DecodedChar c = platform::decode_utf8_at(s, pos);
         if (credit::is_white_space(c.code_point)) {
             return true;
         }
@@ -44,8 +41,8 @@ bool holds_white_space(std::string_view s) {
 }
 
 void check_accepted(std::string_view text, std::string_view link, std::string_view url) {
-    require(credit::is_well_formed_utf8(text) && credit::is_well_formed_utf8(link) &&
-            credit::is_well_formed_utf8(url));
+    require(platform::is_well_formed_utf8(text) && platform::is_well_formed_utf8(link) &&
+            platform::is_well_formed_utf8(url));
     require(characters(text) >= 1 && characters(text) <= 80);
     require(characters(link) >= 1 && characters(link) <= 40);
     require(url.size() <= 200);
@@ -71,16 +68,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view text = body.substr(0, first);
         const std::string_view link = body.substr(first + 1, second - first - 1);
         const std::string_view url = body.substr(second + 1);
-        const bool well_formed = credit::is_well_formed_utf8(text) &&
-                                 credit::is_well_formed_utf8(link) &&
-                                 credit::is_well_formed_utf8(url);
+        const bool well_formed = platform::is_well_formed_utf8(text) &&
+                                 platform::is_well_formed_utf8(link) &&
+                                 platform::is_well_formed_utf8(url);
         if (credit::accept_credit(text, link, url) && well_formed) {
             check_accepted(text, link, url);
         }
     }
 
     // The path a downloaded body takes.
-    if (credit::is_well_formed_utf8(body)) {
+    if (platform::is_well_formed_utf8(body)) {
         if (const auto notice = credit::notice_from_body(body)) {
             check_accepted(notice->text, notice->link, notice->url);
         }

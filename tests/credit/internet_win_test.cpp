@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "credit/fetch_credit.h"
+#include "credit/download_notice.h"
 #include "platform/internet.h"
 
 namespace credit {

@@ -14,20 +14,19 @@ using platform::KeyEvent;
 using platform::TextEvent;
 
 // The voice is off so that the keys compute without playing anything.
-calc::CalculatorApp quiet_app() {
-    calc::CalculatorApp app;
+CalculatorApp quiet_app() {
+    CalculatorApp app;
     app.voice_enabled = false;
     return app;
 }
 
-void run_frame(calc::CalculatorApp& app, platform::Context& context,
-               std::vector<InputEvent> events) {
+void run_frame(CalculatorApp& app, platform::Context& context, std::vector<InputEvent> events) {
     context.begin_frame_input(std::move(events), {}, {});
     frame_logic(app, context);
 }
 
 TEST(FrameLogic, PressesTheFramesKeysInOrder) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     platform::Context context(nullptr);
     run_frame(
         app, context,
@@ -53,7 +52,7 @@ const ArrowCase ARROW_CASES[] = {
 TEST(FrameLogic, ArrowsFollowTheSwitch) {
     for (const ArrowCase& c : ARROW_CASES) {
         SCOPED_TRACE(c.name);
-        calc::CalculatorApp app = quiet_app();
+        CalculatorApp app = quiet_app();
         app.arrow_clear = c.arrow_clear;
         platform::Context context(nullptr);
         run_frame(app, context, {TextEvent{"58"}, KeyEvent{Key::ArrowUp, true, false, {}}});
@@ -63,7 +62,7 @@ TEST(FrameLogic, ArrowsFollowTheSwitch) {
 }
 
 TEST(FrameLogic, VoiceKeyFlipsTheVoiceSwitch) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     platform::Context context(nullptr);
     run_frame(app, context, {TextEvent{"v"}});
     EXPECT_TRUE(app.voice_enabled);
@@ -75,7 +74,7 @@ const credit::CreditInfo NOTICE = {"\u65b0\u7684\u516c\u544a", "news.example",
                                    "https://news.example/"};
 
 TEST(ReceiveCredit, TakesTheNoticeOnceAndKeepsItAfterTheSenderIsGone) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     const credit::CreditInfo built_in = {"built-in", "host", "https://host/"};
     app.credit_info = built_in;
     auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
@@ -93,7 +92,7 @@ TEST(ReceiveCredit, TakesTheNoticeOnceAndKeepsItAfterTheSenderIsGone) {
 }
 
 TEST(FrameLogic, FrameWithoutEventsStillTakesAWaitingNoticeAndItsGlyphs) {
-    calc::CalculatorApp app = quiet_app();
+    CalculatorApp app = quiet_app();
     auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
     app.credit_rx = std::move(rx);
     EXPECT_EQ(tx.send(NOTICE), std::nullopt);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/key_grid.h"
+#include "platform/utf8.h"
 
 namespace window {
 namespace {
@@ -84,7 +85,7 @@ TEST(LabelSize, FollowsCharactersNotBytes) {
         {"\u9519\u8bef\u9519\u8bef", 4, 13.0F},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(char_count(c.label), c.chars) << c.label;
+        EXPECT_EQ(platform::count_code_points(c.label), c.chars) << c.label;
         EXPECT_FLOAT_EQ(label_font_size(c.label), c.size) << c.label;
     }
 }

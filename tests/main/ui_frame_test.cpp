@@ -191,7 +191,7 @@ class UiFrame : public testing::Test {
     }
 
     platform::Context context_;
-    calc::CalculatorApp app_;
+    CalculatorApp app_;
     platform::Sender<credit::CreditInfo> credit_tx_;
     std::vector<std::string> opened_;
     int bakes_ = 0;

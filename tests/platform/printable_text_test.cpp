@@ -41,12 +41,6 @@ TEST(PrintableText, DecidesWhetherTextMayBeReported) {
     }
 }
 
-TEST(DecodeUtf8, GivesScalarValuesOfEveryLength) {
-    EXPECT_EQ(decode_utf8("a\u00d7\u2212\U0001F600"),
-              std::u32string({U'a', U'\u00d7', U'\u2212', U'\U0001F600'}));
-    EXPECT_EQ(decode_utf8(""), std::u32string());
-    EXPECT_EQ(decode_utf8("\xf4\x90\x80\x80"), std::nullopt);  // above U+10FFFF
-}
 
 }  // namespace
 }  // namespace platform

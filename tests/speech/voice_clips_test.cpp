@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "speech/voice_clips.h"
+#include "speech/clips.h"
 
 namespace {
 

@@ -14,10 +14,8 @@
 #include "platform/wave_out.h"
 #include "played_audio.h"
 #include "recording_wave_out.h"
-#include "speech/clips_for.h"
-#include "speech/join_clips.h"
-#include "speech/play_wav.h"
-#include "speech/voice_thread.h"
+#include "speech/clips.h"
+#include "speech/playback.h"
 #include "wav_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "calc/key_handling.h"
+#include "calc/calculator.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,10 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"1234567890123456.", "1234567890123456.", "1234567890123456.", POINT},
         KeyCase{"1+2*", "3", line({"1+2", TIMES}), op_utterance(Op::Mul)},
         KeyCase{"1+2=C", "0", "", CLEAR}, KeyCase{"1/0=C", "0", "", CLEAR},
-        KeyCase{"-0.0000004=", "0", line({"0", MINUS, "0.0000004="}), result_utterance("0")}));
+        KeyCase{"-0.0000004=", "0", line({"0", MINUS, "0.0000004="}), result_utterance("0")}),
+    [](const testing::TestParamInfo<KeyCase>& row) {
+        return test::sequence_name(row.param.sequence);
+    });
 
 TEST(KeyHandling, OperatorAndEqualsInTheErrorStateSpeakErrorAndChangeNothing) {
     Calculator c = new_calculator();

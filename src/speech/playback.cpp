@@ -1,13 +1,21 @@
-#include "speech/play_wav.h"
+#include "speech/playback.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <span>
+#include <utility>
 
-#include "speech/voice_clips.h"
+#include "platform/named_thread.h"
+#include "speech/clips.h"
 
 namespace speech {
 namespace {
+
+constexpr const char* VOICE_THREAD_NAME = "voice-clip";
+
+// How often the thread looks whether the device has finished the block.
+constexpr std::chrono::milliseconds DONE_POLL_INTERVAL{4};
 
 constexpr std::size_t CHANNELS_OFFSET = 22;
 constexpr std::size_t SAMPLE_RATE_OFFSET = 24;
@@ -38,8 +46,7 @@ void wait_until_done(platform::WaveOut& wave_out) {
     }
 }
 
-}  // namespace
-
+// The PCM format played for a header's channel count, sample rate and bits per sample.
 platform::WaveFormat wave_format_for(std::uint16_t channels, std::uint32_t samples_per_sec,
                                      std::uint16_t bits_per_sample) {
     const std::uint16_t block_align = block_align_for(channels, bits_per_sample);
@@ -51,6 +58,41 @@ platform::WaveFormat wave_format_for(std::uint16_t channels, std::uint32_t sampl
     format.block_align = block_align;
     format.bits_per_sample = bits_per_sample;
     return format;
+}
+
+}  // namespace
+
+void speak(bool voice_enabled, std::optional<calc::Utterance> utterance) {
+    speak_with(voice_enabled, std::move(utterance), [](std::vector<std::uint8_t> buffer) {
+        // A voice that cannot start stays silent; the buffer is already released then.
+        start_voice_thread(std::move(buffer));
+    });
+}
+
+void speak_with(bool voice_enabled, std::optional<calc::Utterance> utterance,
+                const VoiceStart& start_voice) {
+    if (!utterance) {
+        return;
+    }
+    const ClipList clips = clips_for(*utterance);
+    // Read here, once: switching the voice off never cuts short what already plays.
+    if (!voice_enabled) {
+        return;
+    }
+    std::vector<std::uint8_t> buffer = join_clips(clips);
+    if (buffer.empty()) {
+        return;
+    }
+    start_voice(std::move(buffer));
+}
+
+bool start_voice_thread(std::vector<std::uint8_t> buffer, WaveOutFactory make_wave_out) {
+    return platform::start_detached_thread(
+        VOICE_THREAD_NAME,
+        [buffer = std::move(buffer), make_wave_out = std::move(make_wave_out)]() mutable {
+            const std::unique_ptr<platform::WaveOut> wave_out = make_wave_out();
+            play_wav(std::move(buffer), *wave_out);
+        });
 }
 
 void play_wav(std::vector<std::uint8_t> buffer, platform::WaveOut& wave_out) {

@@ -1,14 +1,14 @@
-// UTF-8 to NUL-terminated UTF-16, and the strict UTF-8 check the download relies on.
-#include "credit/to_wide.h"
+// The one UTF-8 decoder under every use: whole texts for the window, the strict check and the
+// character count for the notice, and UTF-16 for the internet layer.
+#include "platform/utf8.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "credit/utf8.h"
-
-namespace credit {
+namespace platform {
 namespace {
 
 struct WideCase {
@@ -73,5 +73,52 @@ TEST(Utf8, WellFormednessAndCharacterCount) {
     }
 }
 
+struct DecodeCase {
+    const char* name;
+    std::string text;
+    std::optional<std::u32string> scalars;
+};
+
+TEST(DecodeUtf8, WholeTextsOrNothing) {
+    const DecodeCase cases[] = {
+        {"empty", "", std::u32string()},
+        {"every length", "a\u00d7\u2212\U0001F600",
+         std::u32string({U'a', U'\u00d7', U'\u2212', U'\U0001F600'})},
+        {"above U+10FFFF", "\xf4\x90\x80\x80", std::nullopt},
+        {"overlong slash", "\xc0\xaf", std::nullopt},
+        {"surrogate", "\xed\xa0\x80", std::nullopt},
+        {"cut at the end", "a\xe4\xb8", std::nullopt},
+    };
+    for (const DecodeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(decode_utf8(c.text), c.scalars);
+    }
+}
+
+struct StepCase {
+    const char* name;
+    std::string text;
+    std::size_t pos;
+    DecodedChar expected;
+};
+
+TEST(DecodeUtf8At, OneCharacterAndHowManyBytesItTook) {
+    const StepCase cases[] = {
+        {"ASCII", "ab", 1, {U'b', 1, true}},
+        {"3-byte in the middle", "a\xE8\xAF\xAD", 1, {0x8BED, 3, true}},
+        {"4-byte", "\xF0\x9F\x98\x80", 0, {0x1F600, 4, true}},
+        {"stray continuation byte alone", "\x80\x80", 0, {0xFFFD, 1, false}},
+        {"cut sequence takes one byte", "\xE8\xAF", 0, {0xFFFD, 1, false}},
+        {"overlong takes one byte", "\xC0\x80", 0, {0xFFFD, 1, false}},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DecodedChar got = decode_utf8_at(c.text, c.pos);
+        EXPECT_EQ(got.code_point, c.expected.code_point);
+        EXPECT_EQ(got.length, c.expected.length);
+        EXPECT_EQ(got.well_formed, c.expected.well_formed);
+    }
+}
+
 }  // namespace
-}  // namespace credit
+}  // namespace platform

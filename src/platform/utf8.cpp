@@ -1,6 +1,6 @@
-#include "credit/utf8.h"
+#include "platform/utf8.h"
 
-namespace credit {
+namespace platform {
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr LeadForm LEAD_FORMS[] = {
 
 }  // namespace
 
-DecodedChar decode_utf8(std::string_view text, std::size_t pos) {
+DecodedChar decode_utf8_at(std::string_view text, std::size_t pos) {
     const DecodedChar malformed{REPLACEMENT, 1, false};
     const auto lead = static_cast<unsigned char>(text[pos]);
     for (const LeadForm& form : LEAD_FORMS) {
@@ -55,9 +55,22 @@ DecodedChar decode_utf8(std::string_view text, std::size_t pos) {
     return malformed;
 }
 
+std::optional<std::u32string> decode_utf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, pos);
+        if (!c.well_formed) {
+            return std::nullopt;
+        }
+        out.push_back(c.code_point);
+        pos += c.length;
+    }
+    return out;
+}
+
 bool is_well_formed_utf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
-        const DecodedChar c = decode_utf8(text, pos);
+        const DecodedChar c = decode_utf8_at(text, pos);
         if (!c.well_formed) {
             return false;
         }
@@ -68,10 +81,28 @@ bool is_well_formed_utf8(std::string_view text) {
 
 std::size_t count_code_points(std::string_view text) {
     std::size_t count = 0;
-    for (std::size_t pos = 0; pos < text.size(); pos += decode_utf8(text, pos).length) {
+    for (std::size_t pos = 0; pos < text.size(); pos += decode_utf8_at(text, pos).length) {
         ++count;
     }
     return count;
 }
 
-}  // namespace credit
+std::vector<char16_t> to_wide(std::string_view text) {
+    std::vector<char16_t> wide;
+    wide.reserve(text.size() + 1);
+    for (std::size_t pos = 0; pos < text.size();) {
+        const DecodedChar c = decode_utf8_at(text, pos);
+        pos += c.length;
+        if (c.code_point < 0x10000) {
+            wide.push_back(static_cast<char16_t>(c.code_point));
+        } else {
+            const char32_t offset = c.code_point - 0x10000;
+            wide.push_back(static_cast<char16_t>(0xD800 + (offset >> 10)));
+            wide.push_back(static_cast<char16_t>(0xDC00 + (offset & 0x3FF)));
+        }
+    }
+    wide.push_back(u'\0');
+    return wide;
+}
+
+}  // namespace platform
