@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "main/calculator_app.h"
-#include "main/cjk_font.h"
-#include "main/create_app.h"
-#include "main/frame_logic.h"
-#include "main/frame_ui.h"
-#include "main/window_fonts.h"
+#include "window/calculator_app.h"
+#include "window/cjk_font.h"
+#include "window/create_app.h"
+#include "window/frame_logic.h"
+#include "window/frame_ui.h"
+#include "window/window_fonts.h"
 
 namespace {
 

@@ -36,7 +36,7 @@ cmake --build "$build" --target kvtn-calculator
 
 # Written beside the old file and moved over it, so dist/ never holds a half-written program.
 mkdir -p dist
-"$triplet-strip" --strip-all -o "$program.partial" "$build/src/main/$name"
+"$triplet-strip" --strip-all -o "$program.partial" "$build/src/window/$name"
 mv "$program.partial" "$program"
 
 # The same checks the test build's ctest runs (label resources), here on the file handed out.

@@ -1,0 +1,159 @@
+#include "window/cjk_font.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace window {
+namespace {
+
+namespace fs = std::filesystem;
+
+// How each candidate path is set up in a fresh directory.
+enum class Entry { Missing, File, Directory, LinkToFile, DanglingLink, LinkToDirectory, Fifo };
+
+class FontCandidates : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kvtn-fonts-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // Empties the directory for the next set of candidates.
+    void clear() {
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            fs::remove_all(entry.path());
+        }
+    }
+
+    // Candidate i holds the bytes "font i" where it is (or leads to) a file.
+    std::vector<fs::path> make(const std::vector<Entry>& entries) {
+        std::vector<fs::path> paths;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const fs::path path = dir_ / ("candidate-" + std::to_string(i));
+            const fs::path target = dir_ / ("target-" + std::to_string(i));
+            switch (entries[i]) {
+                case Entry::Missing:
+                    break;
+                case Entry::File:
+                    write(path, i);
+                    break;
+                case Entry::Directory:
+                    fs::create_directory(path);
+                    break;
+                case Entry::LinkToFile:
+                    write(target, i);
+                    fs::create_symlink(target, path);
+                    break;
+                case Entry::DanglingLink:
+                    fs::create_symlink(target, path);
+                    break;
+                case Entry::LinkToDirectory:
+                    fs::create_directory(target);
+                    fs::create_directory_symlink(target, path);
+                    break;
+                case Entry::Fifo:
+                    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+                    break;
+            }
+            paths.push_back(path);
+        }
+        return paths;
+    }
+
+    static std::vector<std::uint8_t> bytes_of(std::size_t i) {
+        const std::string text = "font " + std::to_string(i);
+        return {text.begin(), text.end()};
+    }
+
+  private:
+    static void write(const fs::path& path, std::size_t i) {
+        std::ofstream out(path, std::ios::binary);
+        const auto bytes = bytes_of(i);
+        out.write(reinterpret_cast<const char*>(bytes.data()),
+                  static_cast<std::streamsize>(bytes.size()));
+    }
+    fs::path dir_;
+};
+
+struct ChoiceCase {
+    const char* name;
+    std::vector<Entry> entries;
+    std::optional<std::size_t> chosen;
+};
+
+const ChoiceCase CHOICE_CASES[] = {
+    {"none exists", {Entry::Missing, Entry::Missing, Entry::Missing}, std::nullopt},
+    {"first exists", {Entry::File, Entry::File, Entry::File}, 0},
+    {"first missing second exists", {Entry::Missing, Entry::File, Entry::File}, 1},
+    {"directory in the way", {Entry::Directory, Entry::File, Entry::Missing}, 1},
+    {"link to a file qualifies", {Entry::LinkToFile, Entry::File, Entry::File}, 0},
+    {"dangling link does not", {Entry::DanglingLink, Entry::Missing, Entry::File}, 2},
+    {"link to a directory does not", {Entry::LinkToDirectory, Entry::File, Entry::File}, 1},
+    {"fifo is no regular file", {Entry::Fifo, Entry::Missing, Entry::File}, 2},
+    {"only the last qualifies", {Entry::Directory, Entry::DanglingLink, Entry::LinkToFile}, 2},
+};
+
+TEST_F(FontCandidates, TheFirstRegularFileIsChosenAndRead) {
+    for (const ChoiceCase& c : CHOICE_CASES) {
+        SCOPED_TRACE(c.name);
+        clear();
+        const auto paths = make(c.entries);
+        EXPECT_EQ(choose_font_candidate(paths), c.chosen);
+        const auto bytes = load_cjk_font(paths);
+        if (c.chosen) {
+            ASSERT_NE(bytes, nullptr);
+            EXPECT_EQ(*bytes, bytes_of(*c.chosen));
+        } else {
+            EXPECT_EQ(bytes, nullptr);
+        }
+    }
+}
+
+// A regular file whose read fails for every user, root included: reading this process's own
+// memory at offset 0 hits an unmapped page and fails with an I/O error.
+const fs::path UNREADABLE_REGULAR_FILE = "/proc/self/mem";
+
+TEST_F(FontCandidates, FailedReadEndsTheStepWithoutTryingTheNext) {
+    ASSERT_TRUE(fs::is_regular_file(UNREADABLE_REGULAR_FILE));
+    EXPECT_EQ(read_whole_file(UNREADABLE_REGULAR_FILE), std::nullopt);
+
+    auto paths = make({Entry::Missing, Entry::File});
+    paths[0] = UNREADABLE_REGULAR_FILE;
+    EXPECT_EQ(choose_font_candidate(paths), 0U);
+    EXPECT_EQ(load_cjk_font(paths), nullptr);
+}
+
+TEST_F(FontCandidates, WholeFileIsReadAcrossManyChunks) {
+    const auto paths = make({Entry::File});
+    {
+        std::ofstream out(paths[0], std::ios::binary | std::ios::trunc);
+        for (int i = 0; i < 300000; ++i) {
+            out.put(static_cast<char>(i % 251));
+        }
+    }
+    const auto bytes = read_whole_file(paths[0]);
+    ASSERT_TRUE(bytes);
+    ASSERT_EQ(bytes->size(), 300000U);
+    EXPECT_EQ((*bytes)[299999], 299999 % 251);
+}
+
+TEST(CjkDefinitions, CjkFaceZeroInFrontOfBothFamiliesBytesShared) {
+    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(8, 7);
+    const platform::FontDefinitions definitions = definitions_with_cjk(bytes);
+    const std::vector<std::string> order = {"cjk", std::string(platform::BUILTIN_FONT_NAME)};
+    EXPECT_EQ(definitions.families.at(platform::FontFamily::Proportional), order);
+    EXPECT_EQ(definitions.families.at(platform::FontFamily::Monospace), order);
+    const platform::FontData& cjk = definitions.font_data.at("cjk");
+    EXPECT_EQ(cjk.bytes.get(), bytes.get());
+    EXPECT_EQ(cjk.index, 0);
+}
+
+}  // namespace
+}  // namespace window
