@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "credit/download_notice.h"
-#include "credit/fetch_credit.h"
 #include "platform/internet_curl.h"
 
 extern char** environ;
