@@ -17,7 +17,7 @@
 #include "credit/notice_url.h"  // generated: NOTICE_URL, chosen when the program is configured
 #include "platform/channel.h"
 #include "platform/internet.h"
-#include "platform/repaint_handle.h"
+#include "platform/repaint.h"
 
 namespace credit {
 

@@ -16,7 +16,7 @@
 #include "platform/font_plan.h"
 #include "platform/held_keys.h"
 #include "platform/input_event.h"
-#include "platform/repaint_handle.h"
+#include "platform/repaint.h"
 #include "platform/rgba.h"
 
 namespace platform {

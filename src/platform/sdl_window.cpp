@@ -1,10 +1,14 @@
 #include "platform/sdl_window.h"
 
-#include "platform/display_scale.h"
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace platform {
 
 namespace {
+
+constexpr float BASE_DPI = 96.0F;  // a display at 100%
 
 // Drivers that draw into memory with no screen behind them. SDL falls back on them when no
 // display can be reached; a window nobody can see is not a running program, so they are taken
@@ -92,6 +96,22 @@ float display_scale() {
     }
 #endif
     return 1.0F;
+}
+
+float scale_from_dpi(float dpi) {
+    if (!std::isfinite(dpi) || dpi <= 0.0F) {
+        return 1.0F;
+    }
+    return dpi / BASE_DPI;
+}
+
+int to_pixels(int logical, float scale) {
+    const double pixels = std::round(static_cast<double>(logical) * scale);
+    return static_cast<int>(std::clamp(pixels, 1.0, static_cast<double>(INT_MAX)));
+}
+
+WindowSize to_pixels(WindowSize logical, float scale) {
+    return {to_pixels(logical.width, scale), to_pixels(logical.height, scale)};
 }
 
 WindowPtr open_window(std::string_view app_name, const WindowOptions& options, float scale) {

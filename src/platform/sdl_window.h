@@ -1,6 +1,6 @@
-// The SDL side of the window: the video subsystem, the window with its OpenGL context, and the
-// refusal of SDL's windowless fallback drivers. Owners close what they hold on every path.
-// Internal to the shell.
+// The SDL side of the window: the video subsystem, the window with its OpenGL context, its size
+// on the display, and the refusal of SDL's windowless fallback drivers. Owners close what they
+// hold on every path. Internal to the shell.
 #pragma once
 
 #include <SDL.h>
@@ -58,6 +58,14 @@ void skip_absent_wayland();
 // The primary display's pixels per logical pixel. 1 outside Windows: X11 reports the
 // monitor's physical resolution there, not a scale the user chose.
 float display_scale();
+
+// The scale factor of a display with this resolution (96 dots per inch at 100%, 144 at 150%);
+// 1 when the resolution is unknown (not a positive, finite number).
+float scale_from_dpi(float dpi);
+
+// Logical pixels to the display's pixels, rounded to the nearest, never less than one.
+int to_pixels(int logical, float scale);
+WindowSize to_pixels(WindowSize logical, float scale);
 
 // A hidden OpenGL window with the options' title, size, minimum size, icon and place; sizes
 // are logical and made `scale` times larger in the display's pixels.

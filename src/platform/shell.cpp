@@ -4,7 +4,7 @@
 
 #include "platform/frame_loop.h"
 #include "platform/imgui_session.h"
-#include "platform/repaint_signal.h"
+#include "platform/repaint.h"
 #include "platform/sdl_window.h"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/display_scale.h"
+#include "platform/sdl_window.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/repaint_signal.h"
+#include "platform/repaint.h"
 
 #include <SDL.h>
 
