@@ -66,14 +66,24 @@ ImFont* add_font(ImFontAtlas& atlas, const FontData& data, float pixels, bool me
     return font;
 }
 
-// Whether each named font can be drawn from, decided once per bake over every character baked.
+// Whether each named font can be drawn from, decided once per bake over every size and
+// character baked. The front font of a size must draw printable ASCII (every size bakes it).
 using Usable = std::map<std::string, bool>;
 
-Usable check_fonts(const FontDefinitions& definitions, std::u32string_view needed) {
+Usable check_fonts(const FontDefinitions& definitions,
+                   const std::map<FontSize, std::u32string>& chars, float scale) {
+    std::u32string ascii;
+    for (char32_t ch = FIRST_PRINTABLE_ASCII; ch <= LAST_PRINTABLE_ASCII; ++ch) {
+        ascii.push_back(ch);
+    }
+    std::vector<GlyphRequest> requests;
+    for (const auto& [size, size_chars] : chars) {
+        requests.push_back({size.pixels * scale, size_chars});
+    }
     Usable usable;
     for (const auto& [name, data] : definitions.font_data) {
         usable[name] = !data.owner || (data.bytes.size() <= static_cast<std::size_t>(INT_MAX) &&
-                                       is_usable_font(data.bytes, data.index, needed));
+                                       is_usable_font(data.bytes, data.index, ascii, requests));
     }
     return usable;
 }
@@ -102,14 +112,11 @@ BakedFonts bake_with(const FontPlan& plan, const FontDefinitions& definitions, I
     atlas.Clear();
     glyph_ranges.clear();
     std::map<FontSize, std::u32string> chars;
-    std::set<char32_t> every_char;
     for (const FontSize& size : plan.sizes()) {
         chars[size] = baked_chars(plan.chars(size));
-        every_char.insert(chars[size].begin(), chars[size].end());
     }
     chars.try_emplace(BODY_FONT, baked_chars({}));
-    const Usable usable =
-        check_fonts(definitions, std::u32string(every_char.begin(), every_char.end()));
+    const Usable usable = check_fonts(definitions, chars, scale);
 
     BakedFonts baked;
     const auto bake = [&](FontSize size) {

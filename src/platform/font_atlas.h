@@ -19,8 +19,8 @@ using GlyphRanges = std::map<FontSize, std::vector<ImWchar>>;
 
 // Clears the atlas and bakes the plan into it, every size times `scale` (the display's pixels
 // per logical pixel). The atlas points into `glyph_ranges`, which must stay alive as long as
-// the atlas does. A font whose bytes are not a usable font file, or that fails to load a glyph
-// it has for a character baked, is left out rather than taking the program down.
+// the atlas does. A font that fails the check (font_check.h) for the sizes and characters baked
+// is left out rather than taking the program down.
 BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, GlyphRanges& glyph_ranges,
                       float scale = 1.0F);
 

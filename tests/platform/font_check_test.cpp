@@ -18,7 +18,9 @@ namespace {
 // Installed by the set-up script: a collection of two faces.
 const char* const SYSTEM_CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-constexpr std::u32string_view NEEDED = U"0123456789+-.=\u9000\u683c";  // and 退格
+constexpr std::u32string_view DIGITS = U"0123456789";
+// The window's largest and smallest sizes, with Chinese key-label characters (退格).
+const GlyphRequest REQUESTS[] = {{34.0F, U"0123456789\u9000\u683c"}, {10.0F, U"0=+\u9000"}};
 
 enum class Damage { None, CutTo64KiB, First4KiBThenZeros, CutInHalf, HeaderOnly, Empty, Junk };
 
@@ -84,12 +86,38 @@ TEST_F(SystemFont, CheckTakesTheWholeFontAndRefusesDamagedCopies) {
     for (const CheckCase& test : CHECK_CASES) {
         SCOPED_TRACE(test.name);
         const std::vector<std::uint8_t> bytes = damaged_copy(*font_, test.damage);
-        EXPECT_EQ(is_usable_font(bytes, test.index, NEEDED), test.usable);
+        EXPECT_EQ(is_usable_font(bytes, test.index, DIGITS, REQUESTS), test.usable);
     }
 }
 
 TEST_F(SystemFont, CheckReadsTheMappedFileInPlace) {
-    EXPECT_TRUE(is_usable_font({font_->data(), font_->size()}, 0, NEEDED));
+    EXPECT_TRUE(is_usable_font({font_->data(), font_->size()}, 0, DIGITS, REQUESTS));
+}
+
+struct RequestCase {
+    const char* name;
+    std::u32string_view required;
+    GlyphRequest request;
+    bool usable;
+};
+
+// Characters the font lacks are left to the fonts behind it, unless required; sizes the
+// rasterizer cannot take refuse the font.
+const RequestCase REQUEST_CASES[] = {
+    {"nothing asked", U"", {13.0F, U""}, true},
+    {"a character it lacks, not required", U"", {13.0F, U"\U0001F600"}, true},
+    {"a character it lacks, required", U"\U0001F600", {13.0F, U""}, false},
+    {"a large size", U"", {200.0F, U"\u9000"}, true},
+    {"below one pixel", U"", {0.5F, U"0"}, false},
+};
+
+TEST_F(SystemFont, CheckTakesWhatTheRasterizerIsAskedFor) {
+    for (const RequestCase& test : REQUEST_CASES) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(is_usable_font({font_->data(), font_->size()}, 0, test.required,
+                                 std::span(&test.request, 1)),
+                  test.usable);
+    }
 }
 
 TEST_F(SystemFont, DamagedFontInFrontIsLeftOutAndTheBuiltInDraws) {
