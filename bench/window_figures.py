@@ -131,9 +131,9 @@ def main():
     rss_f, rss_c = median("floor", 1), median("calculator", 1)
     cpu_f, cpu_c = median("floor", 2), median("calculator", 2)
     print(f"{'start to window shown (ms)':28}{shown_f * 1000:12.1f}{shown_c * 1000:12.1f}"
-          f"{shown_c / shown_f:8.2f}{'<= 1.10':>10}")
+          f"{shown_c / shown_f:8.2f}{'<= 1.05':>10}")
     print(f"{'resident memory (MiB)':28}{rss_f / 1024:12.1f}{rss_c / 1024:12.1f}"
-          f"{rss_c / rss_f:8.2f}{'<= 1.15':>10}")
+          f"{rss_c / rss_f:8.2f}{'<= 1.10':>10}")
     print(f"{'CPU over 5 idle s (ms)':28}{cpu_f * 1000:12.1f}{cpu_c * 1000:12.1f}"
           f"{'':>8}{'0':>10}")
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows build's dependencies into a cache outside the repository:
-# SDL2 and Dear ImGui from Debian's own source packages (the versions installed for Linux)
-# and GoogleTest from the sources libgtest-dev installs. A later run with the same versions
+# SDL2, FreeType and Dear ImGui (with its FreeType font builder) from Debian's own source
+# packages (the versions installed for Linux) and GoogleTest from the sources libgtest-dev
+# installs. A later run with the same versions
 # and compiler reuses what is there. Prints the install prefix on its last line.
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
@@ -13,13 +14,14 @@ log() { echo "windows-deps: $*" >&2; }
 source_version() { dpkg-query -W -f='${source:Version}' "$1"; }
 sdl_version="$(source_version libsdl2-dev)"
 imgui_version="$(source_version libimgui-dev)"
+freetype_version="$(source_version libfreetype-dev)"
 gtest_version="$(source_version libgtest-dev)"
 compiler_version="$(x86_64-w64-mingw32-g++-posix -dumpfullversion)"
 
 # Everything that changes the built libraries goes into the key of the prefix.
 key="$(
     {
-        echo "sdl2 $sdl_version imgui $imgui_version gtest $gtest_version gcc $compiler_version"
+        echo "sdl2 $sdl_version freetype $freetype_version imgui $imgui_version gtest $gtest_version gcc $compiler_version"
         cat "$toolchain" "$repo/cmake/imgui/CMakeLists.txt" "$0"
     } | sha256sum | cut -c1-12
 )"
@@ -55,7 +57,7 @@ SOURCES
     [ "$(id -u)" -eq 0 ] && opts+=(-o APT::Sandbox::User=root)
     apt-get "${opts[@]}" -qq update >&2
     (cd "$work" && apt-get "${opts[@]}" -qq source --download-only \
-        "libsdl2=$sdl_version" "imgui=$imgui_version" >&2)
+        "libsdl2=$sdl_version" "freetype=$freetype_version" "imgui=$imgui_version" >&2)
 }
 
 unpack() { # package version -> prints the unpacked directory
@@ -70,9 +72,11 @@ unpack() { # package version -> prints the unpacked directory
     echo "$dir"
 }
 
-if [ ! -f "$prefix/.sdl2-done" ] || [ ! -f "$prefix/.imgui-done" ]; then
+if [ ! -f "$prefix/.sdl2-done" ] || [ ! -f "$prefix/.freetype-done" ] ||
+    [ ! -f "$prefix/.imgui-done" ]; then
     if [ ! -f "$work/.sources-done" ]; then
-        log "fetching Debian sources of libsdl2 $sdl_version and imgui $imgui_version"
+        log "fetching Debian sources of libsdl2 $sdl_version, freetype $freetype_version" \
+            "and imgui $imgui_version"
         fetch_sources
         touch "$work/.sources-done"
     fi
@@ -83,6 +87,16 @@ if [ ! -f "$prefix/.sdl2-done" ]; then
     src="$(unpack libsdl2 "$sdl_version")"
     cmake_build sdl2 "$src" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
     touch "$prefix/.sdl2-done"
+fi
+
+if [ ! -f "$prefix/.freetype-done" ]; then
+    log "building FreeType $freetype_version"
+    src="$(unpack freetype "$freetype_version")"
+    # FreeType alone: its optional helpers (compressed fonts, PNG glyphs, shaping, WOFF2) off,
+    # so that the program stays one file that needs only Windows' own DLLs.
+    cmake_build freetype "$src" -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON \
+        -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    touch "$prefix/.freetype-done"
 fi
 
 if [ ! -f "$prefix/.imgui-done" ]; then

@@ -1,7 +1,7 @@
 // Bakes a font plan into the toolkit's font atlas: for every size asked for, one font made of
 // the family's fonts front to back (later fonts fill only the glyphs the earlier ones lack),
-// holding printable ASCII and the characters the plan gives for that size. Does not upload the
-// texture.
+// holding printable ASCII and the characters the plan gives for that size. FreeType rasterizes,
+// and only fonts that pass its check (font_check.h) are baked. Does not upload the texture.
 #pragma once
 
 #include <imgui.h>
@@ -19,12 +19,9 @@ using GlyphRanges = std::map<FontSize, std::vector<ImWchar>>;
 
 // Clears the atlas and bakes the plan into it, every size times `scale` (the display's pixels
 // per logical pixel). The atlas points into `glyph_ranges`, which must stay alive as long as
-// the atlas does. A font whose bytes are not a usable font file is left out rather than taking
-// the program down.
+// the atlas does. A font that fails the check (font_check.h) for the sizes and characters baked
+// is left out rather than taking the program down.
 BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, GlyphRanges& glyph_ranges,
                       float scale = 1.0F);
-
-// Whether the bytes hold a font face the rasterizer can open.
-bool is_usable_font(const FontData& data);
 
 }  // namespace platform

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -18,11 +20,20 @@ inline constexpr std::array<FontFamily, 2> FONT_FAMILIES = {FontFamily::Proporti
                                                             FontFamily::Monospace};
 
 // A font file's bytes, shared by every size baked from them (never copied), and the face to use
-// in a collection file. No bytes stands for the toolkit's built-in font.
+// in a collection file. The bytes lie in memory that `owner` keeps (a mapped file); no owner
+// stands for the toolkit's built-in font.
 struct FontData {
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
+    std::shared_ptr<const void> owner;
+    std::span<const std::uint8_t> bytes;
     int index = 0;
 };
+
+// Font data over the whole of a shared buffer (a mapped file, a vector of bytes).
+template <typename Buffer>
+FontData share_font_bytes(std::shared_ptr<const Buffer> buffer, int index) {
+    const std::span<const std::uint8_t> bytes(buffer->data(), buffer->size());
+    return FontData{std::move(buffer), bytes, index};
+}
 
 struct FontDefinitions {
     std::map<std::string, FontData> font_data;

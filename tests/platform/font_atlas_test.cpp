@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+
+#include "platform/mapped_file.h"
 
 namespace platform {
 namespace {
@@ -14,10 +14,10 @@ const char* const SYSTEM_CJK_FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.
 
 constexpr ImWchar TUI = 0x9000;  // 退, from the "退格" key label
 
-std::shared_ptr<const std::vector<std::uint8_t>> read_file(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::make_shared<const std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(file),
-                                                             std::istreambuf_iterator<char>());
+std::shared_ptr<const MappedFile> map_file(const char* path) {
+    auto file = MappedFile::map(path);
+    EXPECT_NE(file, nullptr) << path;
+    return file;
 }
 
 FontDefinitions with_front(const std::string& name, FontData data) {
@@ -48,8 +48,8 @@ TEST(FontAtlas, BakesTheBodySizeFirstAndEverySizeAskedFor) {
 TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
-    const auto bytes = read_file(SYSTEM_CJK_FONT);
-    plan.set_definitions(with_front("cjk", FontData{bytes, 0}));
+    const auto bytes = map_file(SYSTEM_CJK_FONT);
+    plan.set_definitions(with_front("cjk", share_font_bytes(bytes, 0)));
     plan.use_text(BODY_FONT, "\u9000\u683c");  // 退格
     ImFontAtlas atlas;
     GlyphRanges ranges;
@@ -67,9 +67,9 @@ TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
 
 TEST(FontAtlas, FontFileIsSharedByEverySizeNeverCopied) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
-    const auto bytes = read_file(SYSTEM_CJK_FONT);
+    const auto bytes = map_file(SYSTEM_CJK_FONT);
     FontPlan plan;
-    plan.set_definitions(with_front("cjk", FontData{bytes, 0}));
+    plan.set_definitions(with_front("cjk", share_font_bytes(bytes, 0)));
     plan.use_size({FontFamily::Monospace, 34.0F});
     plan.use_size({FontFamily::Proportional, 22.0F});
     {
@@ -99,31 +99,10 @@ TEST(FontAtlas, BuiltInFontAloneHasNoCjkGlyphs) {
     EXPECT_EQ(baked.at(BODY_FONT)->FindGlyphNoFallback(TUI), nullptr);
 }
 
-TEST(FontAtlas, BytesThatAreNoFontAreLeftOut) {
-    const auto junk = std::make_shared<const std::vector<std::uint8_t>>(4096, 0x5A);
-    EXPECT_FALSE(is_usable_font(FontData{junk, 0}));
-    EXPECT_TRUE(is_usable_font(FontData{}));
-
-    FontPlan plan;
-    plan.set_definitions(with_front("junk", FontData{junk, 0}));
-    ImFontAtlas atlas;
-    GlyphRanges ranges;
-    const BakedFonts baked = bake_fonts(plan, atlas, ranges);
-    EXPECT_NE(baked.at(BODY_FONT)->FindGlyphNoFallback('7'), nullptr);
-    EXPECT_EQ(baked.at(BODY_FONT)->ConfigDataCount, 1);
-}
-
-TEST(FontAtlas, FaceIndexBeyondTheCollectionIsNotUsable) {
-    ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
-    const auto bytes = read_file(SYSTEM_CJK_FONT);
-    EXPECT_TRUE(is_usable_font(FontData{bytes, 0}));
-    EXPECT_FALSE(is_usable_font(FontData{bytes, 99}));
-}
-
 TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
-    plan.set_definitions(with_front("cjk", FontData{read_file(SYSTEM_CJK_FONT), 0}));
+    plan.set_definitions(with_front("cjk", share_font_bytes(map_file(SYSTEM_CJK_FONT), 0)));
     const FontSize label = {FontFamily::Proportional, 22.0F};
     const FontSize expression = {FontFamily::Proportional, 16.0F};
     plan.use_text(label, "\uff0b\u9000");  // ＋退
@@ -177,11 +156,14 @@ TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
 
 TEST(FontDefinitions, FontInFrontOfBothFamiliesWithTheBuiltInBehind) {
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(3, 1);
-    const FontDefinitions definitions = with_front("cjk", FontData{bytes, 0});
+    const FontDefinitions definitions = with_front("cjk", share_font_bytes(bytes, 0));
     const std::vector<std::string> expected = {"cjk", std::string(BUILTIN_FONT_NAME)};
     EXPECT_EQ(definitions.families.at(FontFamily::Proportional), expected);
     EXPECT_EQ(definitions.families.at(FontFamily::Monospace), expected);
-    EXPECT_EQ(definitions.font_data.at("cjk").bytes, bytes);  // shared, not copied
+    const FontData& cjk = definitions.font_data.at("cjk");
+    EXPECT_EQ(cjk.owner, bytes);  // shared, not copied
+    EXPECT_EQ(cjk.bytes.data(), bytes->data());
+    EXPECT_EQ(cjk.bytes.size(), 3U);
 }
 
 }  // namespace

@@ -100,58 +100,45 @@ const ChoiceCase CHOICE_CASES[] = {
     {"only the last qualifies", {Entry::Directory, Entry::DanglingLink, Entry::LinkToFile}, 2},
 };
 
-TEST_F(FontCandidates, TheFirstRegularFileIsChosenAndRead) {
+TEST_F(FontCandidates, TheFirstRegularFileIsChosenAndMapped) {
     for (const ChoiceCase& c : CHOICE_CASES) {
         SCOPED_TRACE(c.name);
         clear();
         const auto paths = make(c.entries);
         EXPECT_EQ(choose_font_candidate(paths), c.chosen);
-        const auto bytes = load_cjk_font(paths);
+        const auto file = load_cjk_font(paths);
         if (c.chosen) {
-            ASSERT_NE(bytes, nullptr);
-            EXPECT_EQ(*bytes, bytes_of(*c.chosen));
+            ASSERT_NE(file, nullptr);
+            EXPECT_EQ(std::vector<std::uint8_t>(file->data(), file->data() + file->size()),
+                      bytes_of(*c.chosen));
         } else {
-            EXPECT_EQ(bytes, nullptr);
+            EXPECT_EQ(file, nullptr);
         }
     }
 }
 
-// A regular file whose read fails for every user, root included: reading this process's own
-// memory at offset 0 hits an unmapped page and fails with an I/O error.
-const fs::path UNREADABLE_REGULAR_FILE = "/proc/self/mem";
+// A regular file with nothing to map: files in /proc report a size of 0.
+const fs::path UNMAPPABLE_REGULAR_FILE = "/proc/self/mem";
 
-TEST_F(FontCandidates, FailedReadEndsTheStepWithoutTryingTheNext) {
-    ASSERT_TRUE(fs::is_regular_file(UNREADABLE_REGULAR_FILE));
-    EXPECT_EQ(read_whole_file(UNREADABLE_REGULAR_FILE), std::nullopt);
-
+TEST_F(FontCandidates, FailedMapEndsTheStepWithoutTryingTheNext) {
+    ASSERT_TRUE(fs::is_regular_file(UNMAPPABLE_REGULAR_FILE));
     auto paths = make({Entry::Missing, Entry::File});
-    paths[0] = UNREADABLE_REGULAR_FILE;
+    paths[0] = UNMAPPABLE_REGULAR_FILE;
     EXPECT_EQ(choose_font_candidate(paths), 0U);
     EXPECT_EQ(load_cjk_font(paths), nullptr);
 }
 
-TEST_F(FontCandidates, WholeFileIsReadAcrossManyChunks) {
-    const auto paths = make({Entry::File});
-    {
-        std::ofstream out(paths[0], std::ios::binary | std::ios::trunc);
-        for (int i = 0; i < 300000; ++i) {
-            out.put(static_cast<char>(i % 251));
-        }
-    }
-    const auto bytes = read_whole_file(paths[0]);
-    ASSERT_TRUE(bytes);
-    ASSERT_EQ(bytes->size(), 300000U);
-    EXPECT_EQ((*bytes)[299999], 299999 % 251);
-}
-
-TEST(CjkDefinitions, CjkFaceZeroInFrontOfBothFamiliesBytesShared) {
-    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(8, 7);
-    const platform::FontDefinitions definitions = definitions_with_cjk(bytes);
+TEST_F(FontCandidates, CjkFaceZeroInFrontOfBothFamiliesFileShared) {
+    const auto file = load_cjk_font(make({Entry::File}));
+    ASSERT_NE(file, nullptr);
+    const platform::FontDefinitions definitions = definitions_with_cjk(file);
     const std::vector<std::string> order = {"cjk", std::string(platform::BUILTIN_FONT_NAME)};
     EXPECT_EQ(definitions.families.at(platform::FontFamily::Proportional), order);
     EXPECT_EQ(definitions.families.at(platform::FontFamily::Monospace), order);
     const platform::FontData& cjk = definitions.font_data.at("cjk");
-    EXPECT_EQ(cjk.bytes.get(), bytes.get());
+    EXPECT_EQ(cjk.owner, file);
+    EXPECT_EQ(cjk.bytes.data(), file->data());
+    EXPECT_EQ(cjk.bytes.size(), file->size());
     EXPECT_EQ(cjk.index, 0);
 }
 
