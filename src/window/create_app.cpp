@@ -10,11 +10,11 @@
 namespace window {
 
 void CalculatorWindow::logic(platform::Context& context) {
-    frame_logic(app_, context);
+    frame_logic(app, context);
 }
 
 void CalculatorWindow::ui(platform::Context& context) {
-    frame_ui(app_, context);
+    frame_ui(app, context, numpad_multiply_down);
 }
 
 std::unique_ptr<platform::App> create_app(platform::Context& context) {
@@ -22,13 +22,13 @@ std::unique_ptr<platform::App> create_app(platform::Context& context) {
     context.set_clear_color(BACKDROP_FILL);
     auto credit_rx = start_credit_fetch(context);
 
-    CalculatorApp app;  // a new calculator, both switches on
-    app.credit_rx = std::move(credit_rx);
-    app.credit_info = default_credit();
+    auto window = std::make_unique<CalculatorWindow>();  // a new calculator, both switches on
+    window->app.credit_rx = std::move(credit_rx);
+    window->app.credit_info = default_credit();
 
     declare_window_fonts(context);
-    declare_credit_glyphs(context, app.credit_info);
-    return std::make_unique<CalculatorWindow>(std::move(app));
+    declare_credit_glyphs(context, window->app.credit_info);
+    return window;
 }
 
 }  // namespace window

@@ -4,20 +4,21 @@
 
 #include <memory>
 
+#include "platform/keypad_multiply.h"
 #include "platform/shell.h"
 #include "window/calculator_app.h"
+#include "window/held_keys.h"
 
 namespace window {
 
-// The application state as the shell drives it: the two hooks over one CalculatorApp.
-class CalculatorWindow final : public platform::App {
-  public:
-    explicit CalculatorWindow(CalculatorApp app) : app_(std::move(app)) {}
+// The application state as the shell drives it: the two hooks over one CalculatorApp. Tests
+// and the frame benchmark stand in for the system's keypad probe.
+struct CalculatorWindow final : platform::App {
+    CalculatorApp app;
+    KeypadProbe numpad_multiply_down = platform::numpad_multiply_down;
+
     void logic(platform::Context& context) override;
     void ui(platform::Context& context) override;
-
-  private:
-    CalculatorApp app_;
 };
 
 std::unique_ptr<platform::App> create_app(platform::Context& context);

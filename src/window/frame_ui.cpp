@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include "platform/keypad_multiply.h"
 #include "platform/widgets.h"
 #include "window/central_content.h"
 
@@ -61,10 +60,6 @@ void frame_ui(CalculatorApp& app, platform::Context& context, KeypadProbe numpad
     ImGui::PopStyleVar(3);
     card_frame(context, app, held_keys);
     ImGui::End();
-}
-
-void frame_ui(CalculatorApp& app, platform::Context& context) {
-    frame_ui(app, context, platform::numpad_multiply_down);
 }
 
 }  // namespace window

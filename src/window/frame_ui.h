@@ -27,6 +27,5 @@ void card_frame(platform::Context& context, CalculatorApp& app,
                 const std::vector<calc::CalcKey>& held_keys);
 
 void frame_ui(CalculatorApp& app, platform::Context& context, KeypadProbe numpad_multiply_down);
-void frame_ui(CalculatorApp& app, platform::Context& context);
 
 }  // namespace window
