@@ -7,8 +7,8 @@
 #include "window/calculator_app.h"
 #include "window/credit_line.h"
 #include "window/display_panel.h"
-#include "window/held_keys.h"
 #include "window/key_grid.h"
+#include "window/key_looks.h"
 
 namespace window {
 

@@ -7,7 +7,7 @@
 #include "platform/keypad_multiply.h"
 #include "platform/shell.h"
 #include "window/calculator_app.h"
-#include "window/held_keys.h"
+#include "window/key_looks.h"
 
 namespace window {
 

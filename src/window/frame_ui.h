@@ -8,7 +8,7 @@
 #include "platform/context.h"
 #include "platform/rgba.h"
 #include "window/calculator_app.h"
-#include "window/held_keys.h"
+#include "window/key_looks.h"
 
 namespace window {
 
