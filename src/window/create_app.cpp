@@ -1,9 +1,9 @@
 #include "window/create_app.h"
 
 #include "window/app_constants.h"
+#include "window/calculator_app.h"
 #include "window/cjk_font.h"
 #include "window/credit_fetch_start.h"
-#include "window/frame_logic.h"
 #include "window/frame_ui.h"
 #include "window/window_fonts.h"
 
