@@ -7,7 +7,7 @@
 #include <string>
 
 #include "window/cjk_font.h"
-#include "window/create_app.h"
+#include "window/startup.h"
 #include "window/window_fonts.h"
 
 namespace {

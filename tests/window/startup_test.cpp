@@ -4,9 +4,7 @@
 #include <string>
 
 #include "app_icon_png.h"
-#include "window/app_constants.h"
-#include "window/app_icon.h"
-#include "window/window_title.h"
+#include "window/startup.h"
 
 namespace window {
 namespace {

@@ -12,11 +12,11 @@
 #include "platform/widgets.h"
 #include "window/central_content.h"
 #include "window/cjk_font.h"
-#include "window/create_app.h"
 #include "window/credit_line.h"
 #include "window/display_panel.h"
 #include "window/frame_ui.h"
 #include "window/key_grid.h"
+#include "window/startup.h"
 #include "window/window_fonts.h"
 
 namespace window {
