@@ -1,8 +1,7 @@
 // The sizes and looks of the grid's keys, worked out from numbers and the keyboard alone: how
 // big a key is for the room left in the card, how a key looks pressed or under the pointer, how
 // large its label is drawn, and which keys look pressed because their keyboard keys are held.
-// Painting is central_content's; holding a key never presses it (typed keys act through the
-// logic hook).
+// Painting is frame_ui's; holding a key never presses it (typed keys act through the logic hook).
 #pragma once
 
 #include <array>

@@ -10,7 +10,6 @@
 #include "calc/calculator.h"
 #include "platform/shell.h"
 #include "platform/widgets.h"
-#include "window/central_content.h"
 #include "window/cjk_font.h"
 #include "window/credit_line.h"
 #include "window/display_panel.h"
