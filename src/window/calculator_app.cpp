@@ -34,6 +34,8 @@ using calc::CalcKey;
 using calc::CalcKeyKind;
 using platform::Key;
 
+constexpr char32_t BACKSPACE_CHAR = 0x08;
+
 // A struck key's character, once for a first press, and again for each auto-repeat press
 // when `on_repeat` is set. Digits, operators and letters are not here: their text events
 // carry them, and taking their key events too would press them twice.

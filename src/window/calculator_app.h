@@ -40,8 +40,6 @@ void press(CalculatorApp& app, calc::CalcKey key, const Speaker& speak);
 // (struck keys as the characters of their actions), so that `char_to_key` is the one place
 // where characters become calculator keys.
 
-inline constexpr char32_t BACKSPACE_CHAR = 0x08;
-
 // The characters of the frame's text events and of the key presses that count (neither Alt nor
 // Ctrl held), in event order. `arrow_clear` decides whether the arrows act as 'C'.
 std::vector<char32_t> collect_input_chars(std::span<const platform::InputEvent> events,

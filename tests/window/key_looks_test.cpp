@@ -108,6 +108,8 @@ TEST(KeyGrid, EveryCellIsAKeyOnceAndTheSwitchHalvesAreTheToggles) {
 
 // --- keys held on the keyboard
 
+using platform::Key;
+
 using calc::CalcKeyKind;
 using calc::Op;
 
