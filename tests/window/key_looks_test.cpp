@@ -108,10 +108,9 @@ TEST(KeyGrid, EveryCellIsAKeyOnceAndTheSwitchHalvesAreTheToggles) {
 
 // --- keys held on the keyboard
 
-using platform::Key;
-
 using calc::CalcKeyKind;
 using calc::Op;
+using platform::Key;
 
 // The keypad's multiply key as the system would report it, and how often it was asked.
 bool keypad_down = false;
