@@ -6,11 +6,8 @@
 
 #include <string>
 
-#include "window/calculator_app.h"
 #include "window/cjk_font.h"
-#include "window/create_app.h"
-#include "window/frame_logic.h"
-#include "window/frame_ui.h"
+#include "window/startup.h"
 #include "window/window_fonts.h"
 
 namespace {
@@ -19,11 +16,11 @@ bool keypad_up() {
     return false;
 }
 
-struct Window {
+struct Headless {
     platform::Context context{nullptr};
-    window::CalculatorApp app;
+    window::CalculatorWindow calculator_window;
 
-    Window() {
+    Headless() {
         ImGui::CreateContext();
         ImGuiIO& io = ImGui::GetIO();
         io.IniFilename = nullptr;
@@ -31,12 +28,14 @@ struct Window {
         io.DeltaTime = 1.0F / 60.0F;
         window::install_cjk_font(context);
         window::declare_window_fonts(context);
-        app.credit_info = {"\u5f00\u53d1\u516c\u53f8\uff1aBrellwick", "www.brellwick.example",
-                           "https://www.brellwick.example/"};
-        app.voice_enabled = false;
+        calculator_window.numpad_multiply_down = keypad_up;
+        calculator_window.app.credit_info = {"\u5f00\u53d1\u516c\u53f8\uff1aBrellwick",
+                                             "www.brellwick.example",
+                                             "https://www.brellwick.example/"};
+        calculator_window.app.voice_enabled = false;
         frame(ImVec2(-1.0F, -1.0F));
     }
-    ~Window() { ImGui::DestroyContext(); }
+    ~Headless() { ImGui::DestroyContext(); }
 
     void frame(ImVec2 mouse) {
         if (context.fonts_need_bake()) {
@@ -44,17 +43,14 @@ struct Window {
         }
         ImGui::GetIO().MousePos = mouse;
         context.begin_frame_input({}, {}, {});
-        ImGui::NewFrame();
-        window::frame_logic(app, context);
-        window::frame_ui(app, context, keypad_up);
-        ImGui::Render();
+        platform::run_hooks_in_frame(calculator_window, context);
     }
 };
 
-void run_frames(benchmark::State& state, Window& window, ImVec2 mouse) {
-    window.frame(mouse);  // any size or glyph asked for the first time is baked here
+void run_frames(benchmark::State& state, Headless& headless, ImVec2 mouse) {
+    headless.frame(mouse);  // any size or glyph asked for the first time is baked here
     for (auto _ : state) {
-        window.frame(mouse);
+        headless.frame(mouse);
         benchmark::DoNotOptimize(ImGui::GetDrawData()->TotalVtxCount);
     }
     state.counters["vertices"] = ImGui::GetDrawData()->TotalVtxCount;
@@ -62,21 +58,21 @@ void run_frames(benchmark::State& state, Window& window, ImVec2 mouse) {
 
 // At start: "0" and an empty expression line, the pointer outside the window.
 void BM_FrameAtStart(benchmark::State& state) {
-    Window window;
-    run_frames(state, window, ImVec2(-1.0F, -1.0F));
+    Headless headless;
+    run_frames(state, headless, ImVec2(-1.0F, -1.0F));
 }
 BENCHMARK(BM_FrameAtStart)->Unit(benchmark::kMicrosecond);
 
 // A long expression tried at every size down to the smallest, and a 15-character number.
 void BM_FrameLongExpression(benchmark::State& state) {
-    Window window;
+    Headless headless;
     std::string line;
     for (int i = 0; i < 150; ++i) {
         line += "1+";
     }
-    window.app.calculator.expression = line;
-    window.app.calculator.display = "-1234567.890123";
-    run_frames(state, window, ImVec2(60.0F, 300.0F));  // over the 7 key
+    headless.calculator_window.app.calculator.expression = line;
+    headless.calculator_window.app.calculator.display = "-1234567.890123";
+    run_frames(state, headless, ImVec2(60.0F, 300.0F));  // over the 7 key
 }
 BENCHMARK(BM_FrameLongExpression)->Unit(benchmark::kMicrosecond);
 

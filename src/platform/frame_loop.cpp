@@ -155,10 +155,7 @@ class FrameLoop::Impl {
         ImGui::GetIO().Fonts->ClearTexData();
         ImGui_ImplSDL2_NewFrame();
         imgui_.to_logical();
-        ImGui::NewFrame();
-        app_.logic(context_);
-        app_.ui(context_);
-        ImGui::Render();
+        run_hooks_in_frame(app_, context_);
 
         int width = 0;
         int height = 0;
@@ -185,6 +182,13 @@ class FrameLoop::Impl {
     bool shown_ = false;
     bool quit_ = false;
 };
+
+void run_hooks_in_frame(App& app, Context& context) {
+    ImGui::NewFrame();
+    app.logic(context);
+    app.ui(context);
+    ImGui::Render();
+}
 
 FrameLoop::FrameLoop(SDL_Window* window, const ImGuiSession& imgui, Context& context, App& app,
                      Uint32 wake_event)

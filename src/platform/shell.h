@@ -46,6 +46,11 @@ class App {
     virtual void ui(Context& context) = 0;
 };
 
+// One Dear ImGui frame of the application: NewFrame, the logic hook, the UI hook, Render. The
+// shell calls it after its backends' new frame and before drawing; headless tests and the frame
+// benchmark call it alone, with no backend.
+void run_hooks_in_frame(App& app, Context& context);
+
 // Called once, before the first frame; returning no application ends the run with an error.
 using AppCreator = std::function<std::unique_ptr<App>(Context& context)>;
 

@@ -1,5 +1,5 @@
 // The twenty cells of the key grid, row by row and left to right, and the two halves of the
-// switch cell that opens the top row. Plain data: drawing and clicking are central_content's.
+// switch cell that opens the top row. Plain data: drawing and clicking are frame_ui's.
 #pragma once
 
 #include <array>

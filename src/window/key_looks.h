@@ -1,11 +1,15 @@
-// The sizes and looks of the grid's keys, worked out from numbers alone: how big a key is for
-// the room left in the card, how a key looks pressed or under the pointer, and how large its
-// label is drawn. Painting is central_content's.
+// The sizes and looks of the grid's keys, worked out from numbers and the keyboard alone: how
+// big a key is for the room left in the card, how a key looks pressed or under the pointer, how
+// large its label is drawn, and which keys look pressed because their keyboard keys are held.
+// Painting is frame_ui's; holding a key never presses it (typed keys act through the logic hook).
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+#include <vector>
 
+#include "calc/calc_key.h"
+#include "platform/context.h"
 #include "platform/rgba.h"
 
 namespace window {
@@ -49,5 +53,17 @@ KeyLook key_look(platform::Rgba fill, Rect rect, bool pressed, bool hovered);
 
 // 22 for one character (or none), 14 for two, 13 for more.
 float label_font_size(std::string_view label);
+
+// --- keys held on the keyboard: one reading of the keys held now, turned into calculator keys
+// by a fixed table
+
+// Asks the system whether the keypad's multiply key is down (the toolkit has no key for it).
+using KeypadProbe = bool (*)();
+
+// The values of the rows held now, in table order. A value may appear twice.
+std::vector<calc::CalcKey> collect_held_keys(const platform::Context& context,
+                                             KeypadProbe numpad_multiply_down);
+
+bool key_in(const std::vector<calc::CalcKey>& held_keys, calc::CalcKey key);
 
 }  // namespace window

@@ -4,10 +4,7 @@
 
 #include "app_icon_png.h"
 #include "platform/shell.h"
-#include "window/app_constants.h"
-#include "window/app_icon.h"
-#include "window/create_app.h"
-#include "window/window_title.h"
+#include "window/startup.h"
 
 int main(int /*argc*/, char* /*argv*/[]) {
     platform::WindowOptions options;

@@ -4,9 +4,7 @@
 #include <string>
 
 #include "app_icon_png.h"
-#include "window/app_constants.h"
-#include "window/app_icon.h"
-#include "window/window_title.h"
+#include "window/startup.h"
 
 namespace window {
 namespace {
@@ -59,7 +57,7 @@ const Pixel ICON_PIXELS[] = {
     {0, 0, {0, 0, 0, 0}},  // transparent background
     {255, 128, {0, 0, 0, 0}},
     {128, 60, {180, 230, 70, 255}},   // display
-    {50, 60, {24, 48, 20, 255}},      // display frame
+    {50, 60, {24, 48, 20, 255}},      // display outline
     {65, 120, {236, 242, 228, 255}},  // first row, first column key
     {191, 120, {255, 170, 40, 255}},  // first row, right column key
     {191, 215, {255, 170, 40, 255}},  // last row, right column key

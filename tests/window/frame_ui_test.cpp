@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "calc/calculator.h"
+#include "platform/shell.h"
 #include "platform/widgets.h"
-#include "window/central_content.h"
 #include "window/cjk_font.h"
-#include "window/create_app.h"
 #include "window/credit_line.h"
 #include "window/display_panel.h"
-#include "window/frame_logic.h"
 #include "window/frame_ui.h"
 #include "window/key_grid.h"
+#include "window/startup.h"
 #include "window/window_fonts.h"
 
 namespace window {
@@ -119,9 +118,10 @@ class UiFrame : public testing::Test {
 
         auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
         credit_tx_ = std::move(tx);
-        app_.credit_rx = std::move(rx);
-        app_.credit_info = {"notice text", "maker.example", "https://maker.example/"};
-        app_.voice_enabled = false;  // keys compute without playing anything
+        window_.app.credit_rx = std::move(rx);
+        window_.app.credit_info = {"notice text", "maker.example", "https://maker.example/"};
+        window_.app.voice_enabled = false;  // keys compute without playing anything
+        window_.numpad_multiply_down = keypad_probe;
         keypad_down = false;
 
         run();  // the first frames make the window and bake the fonts
@@ -151,10 +151,7 @@ class UiFrame : public testing::Test {
             keys.apply(platform::KeyEvent{k, true, false, {}});
         }
         context_.begin_frame_input(std::move(events), keys, {});
-        ImGui::NewFrame();
-        frame_logic(app_, context_);
-        frame_ui(app_, context_, keypad_probe);
-        ImGui::Render();
+        platform::run_hooks_in_frame(window_, context_);
     }
 
     // Moves there, presses and releases a button: three frames.
@@ -191,7 +188,7 @@ class UiFrame : public testing::Test {
     }
 
     platform::Context context_;
-    CalculatorApp app_;
+    CalculatorWindow window_;
     platform::Sender<credit::CreditInfo> credit_tx_;
     std::vector<std::string> opened_;
     int bakes_ = 0;
@@ -270,7 +267,7 @@ TEST_F(UiFrame, KeyLightensUnderThePointerAndSinksWhilePressed) {
     expect_rect(filled(darker(DIGIT_FILL)), key_look(DIGIT_FILL, seven, true, true).rect,
                 "pressed 7");
     EXPECT_FALSE(painted(lighter(DIGIT_FILL)).has_value());
-    EXPECT_EQ(app_.calculator.display, "0");  // a press acts on release
+    EXPECT_EQ(window_.app.calculator.display, "0");  // a press acts on release
 }
 
 TEST_F(UiFrame, ClickPressesTheKeyOnceAfterTheGrid) {
@@ -278,18 +275,18 @@ TEST_F(UiFrame, ClickPressesTheKeyOnceAfterTheGrid) {
     run(centre(seven));
     run(centre(seven), {ImGuiMouseButton_Left});
     run(centre(seven));
-    EXPECT_EQ(app_.calculator.display, "7");
+    EXPECT_EQ(window_.app.calculator.display, "7");
     // The frame of the click was painted before the key acted: it still showed "0" then.
     run(centre(seven));
     run(NOWHERE);
-    EXPECT_EQ(app_.calculator.display, "7");
+    EXPECT_EQ(window_.app.calculator.display, "7");
 
     const int row_keys[][2] = {{3, 0}, {4, 3}, {3, 1}, {4, 2}};  // 1 ＋ 2 =
     for (const auto& [row, column] : row_keys) {
         click(centre(cell(row, column)));
     }
-    EXPECT_EQ(app_.calculator.display, "73");  // 71 + 2
-    EXPECT_EQ(app_.calculator.expression, "71+2=");
+    EXPECT_EQ(window_.app.calculator.display, "73");  // 71 + 2
+    EXPECT_EQ(window_.app.calculator.expression, "71+2=");
 }
 
 TEST_F(UiFrame, OnlyThePrimaryButtonClicks) {
@@ -302,9 +299,9 @@ TEST_F(UiFrame, OnlyThePrimaryButtonClicks) {
         click(centre(cell(1, 0)), button);
         click(centre(filled(SWITCH_HALVES[0].fill_off)), button);
     }
-    EXPECT_EQ(app_.calculator.display, "0");
-    EXPECT_FALSE(app_.voice_enabled);
-    EXPECT_TRUE(app_.arrow_clear);
+    EXPECT_EQ(window_.app.calculator.display, "0");
+    EXPECT_FALSE(window_.app.voice_enabled);
+    EXPECT_TRUE(window_.app.arrow_clear);
 }
 
 TEST_F(UiFrame, HeldKeyboardKeyOnlyLooksPressed) {
@@ -316,34 +313,34 @@ TEST_F(UiFrame, HeldKeyboardKeyOnlyLooksPressed) {
         // V held: the voice half looks pressed (the voice is off, so its fill is the off one).
         EXPECT_TRUE(painted(darker(SWITCH_OFF_FILL)).has_value());
     }
-    EXPECT_EQ(app_.calculator.display, "0");
-    EXPECT_FALSE(app_.voice_enabled);
+    EXPECT_EQ(window_.app.calculator.display, "0");
+    EXPECT_FALSE(window_.app.voice_enabled);
 }
 
 TEST_F(UiFrame, ArrowHeldLightsTheArrowHalfWhateverTheSwitch) {
-    app_.arrow_clear = false;
+    window_.app.arrow_clear = false;
     run();
     run(NOWHERE, {}, {Key::ArrowLeft});
     EXPECT_TRUE(painted(darker(SWITCH_HALVES[1].fill_off)).has_value());
     EXPECT_FALSE(painted(darker(CLEAR_FILL)).has_value());  // "C" does not light
-    EXPECT_FALSE(app_.arrow_clear);
+    EXPECT_FALSE(window_.app.arrow_clear);
 }
 
 TEST_F(UiFrame, HalvesFlipTheirSwitchesAndTheGapDoesNothing) {
     const Rect voice = filled(SWITCH_HALVES[0].fill_off);  // the voice is off in this fixture
     const Rect arrow = filled(SWITCH_HALVES[1].fill_on);
     click({(voice.right + arrow.left) * 0.5F, centre(voice).y});
-    EXPECT_FALSE(app_.voice_enabled);
-    EXPECT_TRUE(app_.arrow_clear);
+    EXPECT_FALSE(window_.app.voice_enabled);
+    EXPECT_TRUE(window_.app.arrow_clear);
 
     click(centre(voice));
-    EXPECT_TRUE(app_.voice_enabled);
-    EXPECT_TRUE(app_.arrow_clear);
+    EXPECT_TRUE(window_.app.voice_enabled);
+    EXPECT_TRUE(window_.app.arrow_clear);
     run(NOWHERE);
     expect_rect(filled(SWITCH_HALVES[0].fill_on), voice, "voice half, now on");
 
     click(centre(arrow));
-    EXPECT_FALSE(app_.arrow_clear);
+    EXPECT_FALSE(window_.app.arrow_clear);
     run(NOWHERE);
     expect_rect(filled(SWITCH_HALVES[1].fill_off), arrow, "arrow half, now off");
     EXPECT_FALSE(painted(SWITCH_HALVES[1].fill_on).has_value());
@@ -354,7 +351,7 @@ TEST_F(UiFrame, NumberTurnsToTheErrorColourAfterDivisionByZero) {
     EXPECT_FALSE(painted(ERROR_COLOR).has_value());
     run(NOWHERE, {}, {}, {platform::TextEvent{"1/0="}});
     run(NOWHERE);
-    ASSERT_EQ(app_.calculator.display, calc::ERROR_TEXT);
+    ASSERT_EQ(window_.app.calculator.display, calc::ERROR_TEXT);
     EXPECT_TRUE(painted(ERROR_COLOR).has_value());
     EXPECT_FALSE(painted(NUMBER_COLOR).has_value());
 }
@@ -384,7 +381,7 @@ TEST_F(UiFrame, ANoticeOnTheChannelReplacesTheLineFromTheNextFrame) {
     ASSERT_FALSE(credit_tx_.send({"\u65b0\u516c\u544a", "other.example", "https://other.example/x"})
                      .has_value());
     run(NOWHERE);  // takes it in the logic hook; it shows in this frame's UI already
-    EXPECT_EQ(app_.credit_info.url, "https://other.example/x");
+    EXPECT_EQ(window_.app.credit_info.url, "https://other.example/x");
     EXPECT_TRUE(context_.fonts_need_bake());  // its new characters are asked for
     run(NOWHERE);
     const Rect new_link = filled(CREDIT_LINK_COLOR);
