@@ -8,7 +8,6 @@
 
 #include "window/cjk_font.h"
 #include "window/startup.h"
-#include "window/window_fonts.h"
 
 namespace {
 
@@ -27,7 +26,6 @@ struct Headless {
         io.DisplaySize = ImVec2(380.0F, 620.0F);
         io.DeltaTime = 1.0F / 60.0F;
         window::install_cjk_font(context);
-        window::declare_window_fonts(context);
         calculator_window.numpad_multiply_down = keypad_up;
         calculator_window.app.credit_info = {"\u5f00\u53d1\u516c\u53f8\uff1aBrellwick",
                                              "www.brellwick.example",
@@ -38,12 +36,14 @@ struct Headless {
     ~Headless() { ImGui::DestroyContext(); }
 
     void frame(ImVec2 mouse) {
+        const auto bake = [this] { context.bake_fonts_into(*ImGui::GetIO().Fonts); };
         if (context.fonts_need_bake()) {
-            context.bake_fonts_into(*ImGui::GetIO().Fonts);
+            bake();
         }
         ImGui::GetIO().MousePos = mouse;
         context.begin_frame_input({}, {}, {});
-        platform::run_hooks_in_frame(calculator_window, context);
+        context.build_frame([this] { platform::run_hooks_in_frame(calculator_window, context); },
+                            bake);
     }
 };
 

@@ -2,7 +2,8 @@
 // frame's input events and the keys held, the keyboard focus, repaint requests, fonts by family
 // and size, the clear colour, and opening a link. Drawing itself is plain Dear ImGui, with its
 // own style.
-// The shell fills the input and bakes the fonts between frames; the hooks only read and ask.
+// The shell fills the input and bakes the fonts the hooks asked for, building a frame again
+// before it is shown when it drew fonts not baked yet; the hooks only read and ask.
 #pragma once
 
 #include <functional>
@@ -40,14 +41,12 @@ class Context {
 
     // --- fonts
     void set_fonts(FontDefinitions definitions);
-    // Declares a size, and text that will be drawn at a size, so that they are baked before
-    // the first frame (or, when new, before the next one).
-    void use_font_size(FontSize size);
-    void use_glyphs(FontSize size, std::string_view utf8);
+    // The font baked for that family and size, to measure and draw `text` with. The size and
+    // the text's characters are recorded: what is not baked yet is baked before the frame is
+    // shown, the frame being drawn again (build_frame). Until then the nearest baked size of
+    // the family stands in, and a character missing from it is drawn as the fallback glyph.
+    ImFont* font(FontSize size, std::string_view text);
     const FontPlan& font_plan() const { return font_plan_; }
-    // The font baked for that family and size. One not yet baked is scheduled, and until the
-    // next frame the nearest baked font stands in for it.
-    ImFont* font(FontSize size);
 
     // --- what the window is cleared to before each frame is drawn (black until set)
     void set_clear_color(Rgba color) { clear_color_ = color; }
@@ -63,6 +62,12 @@ class Context {
     void begin_frame_input(std::vector<InputEvent> events, const HeldKeys& held,
                            Modifiers modifiers);
     bool fonts_need_bake() const { return font_plan_.needs_bake(); }
+    // Builds a frame with `build` (the toolkit's NewFrame, the hooks, its Render) and, while
+    // that drew a size or a character not baked yet, bakes with `bake` and builds the frame
+    // again, so that the frame kept shows neither a stand-in size nor the fallback glyph. A
+    // rebuild gets no events and the toolkit's input exactly as it was (no new click), so no
+    // input acts twice. Returns how many times the frame was built.
+    int build_frame(const std::function<void()>& build, const std::function<void()>& bake);
     // The display's pixels per logical pixel: fonts are baked that much larger, so that text
     // is drawn at the display's resolution instead of stretched.
     void set_display_scale(float scale) { display_scale_ = scale; }
@@ -70,6 +75,8 @@ class Context {
     bool take_repaint_request();
 
   private:
+    void record_text(FontSize size, std::string_view text);
+
     std::shared_ptr<RepaintHandle> repaint_;
     std::vector<InputEvent> events_;
     HeldKeys held_;

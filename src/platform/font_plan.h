@@ -2,8 +2,8 @@
 // per size, the characters beyond printable ASCII drawn at it. Baking every size of a CJK font
 // whole would take seconds and a huge texture, and the toolkit keeps per size a lookup table as
 // long as the highest character baked at it, so each size holds only what it draws; asking for
-// new sizes or characters marks the plan for a rebuild before the next frame. Plain data, no
-// toolkit calls.
+// new sizes or characters marks the plan for a rebuild before the frame is shown. Plain data,
+// no toolkit calls.
 #pragma once
 
 #include <map>

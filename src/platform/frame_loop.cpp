@@ -117,13 +117,7 @@ class FrameLoop::Impl {
 
     void frame(Clock::time_point begun) {
         if (context_.fonts_need_bake()) {
-            if (textures_made_) {
-                ImGui_ImplOpenGL3_DestroyFontsTexture();
-            }
-            context_.bake_fonts_into(*ImGui::GetIO().Fonts);
-            if (textures_made_) {
-                ImGui_ImplOpenGL3_CreateFontsTexture();
-            }
+            bake_fonts();
         }
         context_.begin_frame_input(std::exchange(events_, {}), held_, modifiers_);
 
@@ -139,11 +133,22 @@ class FrameLoop::Impl {
             draw_frame();
         }
         pacer_.frame_done(begun);
-        if (drawn && pointer_button_changed()) {
+        if (drawn && button_changed_) {
             pacer_.on_pointer_button_change();
         }
         if (context_.take_repaint_request() || context_.fonts_need_bake()) {
             pacer_.on_repaint_request();
+        }
+    }
+
+    void bake_fonts() {
+        if (textures_made_) {
+            ImGui_ImplOpenGL3_DestroyFontsTexture();
+        }
+        context_.bake_fonts_into(*ImGui::GetIO().Fonts);
+        if (textures_made_) {
+            ImGui_ImplOpenGL3_CreateFontsTexture();
+            ImGui::GetIO().Fonts->ClearTexData();
         }
     }
 
@@ -155,7 +160,17 @@ class FrameLoop::Impl {
         ImGui::GetIO().Fonts->ClearTexData();
         ImGui_ImplSDL2_NewFrame();
         imgui_.to_logical();
-        run_hooks_in_frame(app_, context_);
+        // Built again when it drew fonts not baked yet; the pointer's buttons change in the
+        // first build only, the rebuilds being the same instant.
+        bool first_build = true;
+        context_.build_frame(
+            [this, &first_build] {
+                run_hooks_in_frame(app_, context_);
+                if (std::exchange(first_build, false)) {
+                    button_changed_ = pointer_button_changed();
+                }
+            },
+            [this] { bake_fonts(); });
 
         int width = 0;
         int height = 0;
@@ -179,6 +194,7 @@ class FrameLoop::Impl {
     Modifiers modifiers_;
     std::vector<InputEvent> events_;
     bool textures_made_ = false;
+    bool button_changed_ = false;
     bool shown_ = false;
     bool quit_ = false;
 };

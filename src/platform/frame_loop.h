@@ -1,6 +1,8 @@
 // The reactive loop: sleeps in SDL until input or a repaint request arrives, gathers the
-// events into the frame's input, bakes fonts when the plan changed, and runs the application's
-// hooks (the logic hook alone while the window is minimised). Internal to the shell.
+// events into the frame's input, bakes fonts when the plan changed (also within a frame that
+// drew fonts not baked yet, which is then built again before it is shown), and runs the
+// application's hooks (the logic hook alone while the window is minimised). Internal to the
+// shell.
 #pragma once
 
 #include <SDL.h>

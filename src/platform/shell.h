@@ -47,8 +47,9 @@ class App {
 };
 
 // One Dear ImGui frame of the application: NewFrame, the logic hook, the UI hook, Render. The
-// shell calls it after its backends' new frame and before drawing; headless tests and the frame
-// benchmark call it alone, with no backend.
+// shell calls it after its backends' new frame and before drawing, through
+// Context::build_frame (again when the frame drew fonts not baked yet); headless tests and the
+// frame benchmark do the same with no backend.
 void run_hooks_in_frame(App& app, Context& context);
 
 // Called once, before the first frame; returning no application ends the run with an error.

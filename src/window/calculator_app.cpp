@@ -5,7 +5,6 @@
 #include "calc/calculator.h"
 #include "platform/utf8.h"
 #include "speech/playback.h"
-#include "window/window_fonts.h"
 
 namespace window {
 
@@ -143,10 +142,7 @@ bool receive_credit(CalculatorApp& app) {
 }
 
 void frame_logic(CalculatorApp& app, platform::Context& context) {
-    if (receive_credit(app)) {
-        // A notice may bring characters the font atlas does not hold yet.
-        declare_credit_glyphs(context, app.credit_info);
-    }
+    receive_credit(app);
     context.drop_keyboard_focus();
     // The switch is read once, before the scan: no key of this frame can flip it.
     const auto chars = collect_input_chars(context.events(), app.arrow_clear);

@@ -28,15 +28,16 @@ platform::Receiver<credit::CreditInfo> start_credit_fetch(platform::Context& con
 }
 
 void credit_line(platform::Context& context, const credit::CreditInfo& info) {
-    ImFont* font = context.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE});
-    ImGui::PushFont(font);
+    const platform::FontSize size = {platform::FontFamily::Proportional, CREDIT_FONT_SIZE};
+    ImGui::PushFont(context.font(size, info.text));
     // The colour is the text's own, not the style's text colour.
     ImGui::PushStyleColor(ImGuiCol_Text, platform::to_im_color(CREDIT_TEXT_COLOR));
     ImGui::TextUnformatted(info.text.data(), info.text.data() + info.text.size());
     ImGui::PopStyleColor();
     // The gap holds between these two items only; what follows keeps the card's spacing.
     ImGui::SameLine(0.0F, CREDIT_GAP);
-    platform::hyperlink(context, info.link, info.url, font, CREDIT_FONT_SIZE, CREDIT_LINK_COLOR);
+    platform::hyperlink(context, info.link, info.url, context.font(size, info.link),
+                        CREDIT_FONT_SIZE, CREDIT_LINK_COLOR);
     ImGui::PopFont();
 }
 

@@ -48,23 +48,12 @@ void draw_key(platform::Context& context, Rect rect, std::string_view label, pla
                   to_im_color(KEY_OUTLINE), KEY_RADIUS - 0.5F, 0, 1.0F);
 
     const float size = label_font_size(label);
-    ImFont* font = context.font({platform::FontFamily::Proportional, size});
+    ImFont* font = context.font({platform::FontFamily::Proportional, size}, label);
     const ImVec2 extent =
         font->CalcTextSizeA(size, FLT_MAX, 0.0F, label.data(), label.data() + label.size());
     const ImVec2 centre((min.x + max.x) * 0.5F, (min.y + max.y) * 0.5F);
     draw->AddText(font, size, ImVec2(centre.x - extent.x * 0.5F, centre.y - extent.y * 0.5F),
                   to_im_color(label_color), label.data(), label.data() + label.size());
-}
-
-// A key of exactly `size` at the layout's cursor. Returns whether it was clicked.
-bool key_button(platform::Context& context, KeySize size, std::string_view label,
-                platform::Rgba fill, platform::Rgba label_color, bool held) {
-    ImVec2 min;
-    const platform::Interaction hit =
-        platform::allocate_button(label, ImVec2(size.width, size.height), min);
-    const Rect rect = rect_of(min, ImVec2(min.x + size.width, min.y + size.height));
-    draw_key(context, rect, label, fill, label_color, hit.held_down || held, hit.hovered);
-    return hit.clicked;
 }
 
 // The first cell of the top row: two half keys for the two switches, the card showing through
@@ -174,6 +163,16 @@ void draw_card(platform::Context& context, CalculatorApp& app,
 }
 
 }  // namespace
+
+bool key_button(platform::Context& context, KeySize size, std::string_view label,
+                platform::Rgba fill, platform::Rgba label_color, bool held) {
+    ImVec2 min;
+    const platform::Interaction hit =
+        platform::allocate_button(label, ImVec2(size.width, size.height), min);
+    const Rect rect = rect_of(min, ImVec2(min.x + size.width, min.y + size.height));
+    draw_key(context, rect, label, fill, label_color, hit.held_down || held, hit.hovered);
+    return hit.clicked;
+}
 
 void frame_ui(CalculatorApp& app, platform::Context& context, KeypadProbe numpad_multiply_down) {
     const std::vector<calc::CalcKey> held_keys = collect_held_keys(context, numpad_multiply_down);

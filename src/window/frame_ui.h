@@ -7,6 +7,8 @@
 // after the whole grid is drawn, so the frame shows the state from before the click.
 #pragma once
 
+#include <string_view>
+
 #include "platform/context.h"
 #include "platform/rgba.h"
 #include "window/calculator_app.h"
@@ -31,5 +33,10 @@ inline constexpr float KEY_RADIUS = 8.0F;
 inline constexpr platform::Rgba KEY_OUTLINE = {0, 0, 0, 40};
 
 void frame_ui(CalculatorApp& app, platform::Context& context, KeypadProbe numpad_multiply_down);
+
+// A key of exactly `size` at the layout's cursor, its label drawn as the grid's are. Returns
+// whether it was clicked.
+bool key_button(platform::Context& context, KeySize size, std::string_view label,
+                platform::Rgba fill, platform::Rgba label_color, bool held);
 
 }  // namespace window

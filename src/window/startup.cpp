@@ -8,7 +8,6 @@
 #include "window/cjk_font.h"
 #include "window/credit_line.h"
 #include "window/frame_ui.h"
-#include "window/window_fonts.h"
 
 namespace window {
 
@@ -56,9 +55,6 @@ std::unique_ptr<platform::App> create_app(platform::Context& context) {
     auto window = std::make_unique<CalculatorWindow>();  // a new calculator, both switches on
     window->app.credit_rx = std::move(credit_rx);
     window->app.credit_info = default_credit();
-
-    declare_window_fonts(context);
-    declare_credit_glyphs(context, window->app.credit_info);
     return window;
 }
 

@@ -441,19 +441,17 @@ TEST(ReceiveCredit, TakesTheNoticeOnceAndKeepsItAfterTheSenderIsGone) {
     EXPECT_EQ(app.credit_info, NOTICE);
 }
 
-TEST(FrameLogic, FrameWithoutEventsStillTakesAWaitingNoticeAndItsGlyphs) {
+// Its characters are baked when the notice line draws them (frame_ui_test).
+TEST(FrameLogic, FrameWithoutEventsStillTakesAWaitingNotice) {
     CalculatorApp app = quiet_app();
     auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
     app.credit_rx = std::move(rx);
     EXPECT_EQ(tx.send(NOTICE), std::nullopt);
 
     platform::Context context(nullptr);
-    context.bake_fonts_into(*std::make_unique<ImFontAtlas>());
-    ASSERT_FALSE(context.fonts_need_bake());
     run_frame(app, context, {});
     EXPECT_EQ(app.credit_info, NOTICE);
     EXPECT_EQ(app.calculator.display, "0");
-    EXPECT_TRUE(context.fonts_need_bake());  // the notice's characters are new
 }
 
 }  // namespace

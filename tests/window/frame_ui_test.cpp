@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "window/frame_ui.h"
 #include "window/key_grid.h"
 #include "window/startup.h"
-#include "window/window_fonts.h"
 
 namespace window {
 namespace {
@@ -104,6 +104,43 @@ Rgba lighter(Rgba c) {
     return key_look(c, {}, false, true).fill;
 }
 
+// How many glyphs the last frame drew as the fallback glyph, which stands in for a character
+// its font does not hold. Each font's fallback is its "?" (no text drawn here holds one), and a
+// glyph is one quad whose first corner has the glyph's top-left texture coordinates.
+int fallback_glyphs_drawn() {
+    int count = 0;
+    const ImDrawData* data = ImGui::GetDrawData();
+    for (int i = 0; i < data->CmdListsCount; ++i) {
+        for (const ImDrawVert& v : data->CmdLists[i]->VtxBuffer) {
+            for (const ImFont* font : ImGui::GetIO().Fonts->Fonts) {
+                const ImFontGlyph* fallback = font->FallbackGlyph;
+                if (fallback != nullptr && v.uv.x == fallback->U0 && v.uv.y == fallback->V0) {
+                    ++count;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+// The window's hooks as the shell calls them, with the UI hook replaced while `ui_instead` is
+// set (to draw what the window does not draw yet).
+struct HooksUnderTest final : platform::App {
+    HooksUnderTest(platform::App& hooks, const std::function<void()>& ui)
+        : window(hooks), ui_instead(ui) {}
+    void logic(platform::Context& context) override { window.logic(context); }
+    void ui(platform::Context& context) override {
+        if (ui_instead) {
+            ui_instead();
+        } else {
+            window.ui(context);
+        }
+    }
+
+    platform::App& window;
+    const std::function<void()>& ui_instead;
+};
+
 class UiFrame : public testing::Test {
   protected:
     UiFrame() : context_(nullptr) {
@@ -113,7 +150,6 @@ class UiFrame : public testing::Test {
         io.DisplaySize = WINDOW;
         io.DeltaTime = 1.0F / 60.0F;
         install_cjk_font(context_);
-        declare_window_fonts(context_);
         context_.set_url_opener([this](const std::string& url) { opened_.push_back(url); });
 
         auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
@@ -124,19 +160,24 @@ class UiFrame : public testing::Test {
         window_.numpad_multiply_down = keypad_probe;
         keypad_down = false;
 
-        run();  // the first frames make the window and bake the fonts
+        run();  // the first frame makes the window and bakes what it draws
+        first_frame_builds_ = builds_;
         run();
         locate_grid();
     }
     ~UiFrame() override { ImGui::DestroyContext(); }
 
     // One frame: the pointer at `mouse` with these buttons down, these keys held, these events.
+    // Built again, as the shell does, when it drew fonts not baked yet.
     void run(ImVec2 mouse = NOWHERE, std::initializer_list<int> buttons = {},
              std::vector<Key> held = {}, std::vector<InputEvent> events = {}) {
         ImGuiIO& io = ImGui::GetIO();
-        if (context_.fonts_need_bake()) {
+        const auto bake = [&] {
             context_.bake_fonts_into(*io.Fonts);
             ++bakes_;
+        };
+        if (context_.fonts_need_bake()) {
+            bake();  // the atlas the very first frame needs
         }
         context_.take_repaint_request();  // as the shell does before each frame
         io.MousePos = mouse;
@@ -151,7 +192,12 @@ class UiFrame : public testing::Test {
             keys.apply(platform::KeyEvent{k, true, false, {}});
         }
         context_.begin_frame_input(std::move(events), keys, {});
-        platform::run_hooks_in_frame(window_, context_);
+        HooksUnderTest hooks{window_, ui_};
+        builds_ =
+            context_.build_frame([&] { platform::run_hooks_in_frame(hooks, context_); }, bake);
+        // What the frame kept shows: every size it asked for baked, no character missing.
+        unbaked_frames_ += context_.fonts_need_bake() ? 1 : 0;
+        fallback_glyphs_ += fallback_glyphs_drawn();
     }
 
     // Moves there, presses and releases a button: three frames.
@@ -191,12 +237,16 @@ class UiFrame : public testing::Test {
     CalculatorWindow window_;
     platform::Sender<credit::CreditInfo> credit_tx_;
     std::vector<std::string> opened_;
+    std::function<void()> ui_;  // in place of the window's UI hook, when set
     int bakes_ = 0;
+    int builds_ = 0;  // of the last frame
+    int first_frame_builds_ = 0;
+    int unbaked_frames_ = 0;
+    int fallback_glyphs_ = 0;
     float key_w_ = 0.0F, key_h_ = 0.0F, grid_left_ = 0.0F, grid_top_ = 0.0F;
 };
 
 TEST_F(UiFrame, PanelCardDisplayAndGridFillTheWindow) {
-    EXPECT_EQ(bakes_, 1);
     const std::optional<Rect> panel = painted(PANEL_FILL);  // square corners: no soft edge
     ASSERT_TRUE(panel.has_value());
     expect_rect(*panel, {0, 0, WINDOW.x, WINDOW.y}, "panel");
@@ -363,7 +413,7 @@ TEST_F(UiFrame, LinkOpensItsTargetOnAPrimaryClickOnly) {
     // 6 after the end of the label's text.
     const std::optional<Rect> underline = painted_row(CREDIT_LINK_COLOR, link.bottom - 0.5F);
     ASSERT_TRUE(underline.has_value());
-    ImFont* font = context_.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE});
+    ImFont* font = context_.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE}, "");
     const float label_width = font->CalcTextSizeA(CREDIT_FONT_SIZE, FLT_MAX, 0.0F, "notice text").x;
     EXPECT_NEAR(underline->left, 26.0F + label_width + CREDIT_GAP, 0.01F);
     EXPECT_NEAR(underline->bottom - underline->top, 1.0F, 0.01F);
@@ -382,7 +432,7 @@ TEST_F(UiFrame, ANoticeOnTheChannelReplacesTheLineFromTheNextFrame) {
                      .has_value());
     run(NOWHERE);  // takes it in the logic hook; it shows in this frame's UI already
     EXPECT_EQ(window_.app.credit_info.url, "https://other.example/x");
-    EXPECT_TRUE(context_.fonts_need_bake());  // its new characters are asked for
+    EXPECT_EQ(builds_, 2);  // its new characters were baked and the frame built again
     run(NOWHERE);
     const Rect new_link = filled(CREDIT_LINK_COLOR);
     EXPECT_NE(new_link.left, old_link.left);  // the text before it changed
@@ -407,6 +457,119 @@ TEST_F(UiFrame, KeypadMultiplyHeldLightsTimesAndKeepsFramesComing) {
     keypad_down = false;
     run(NOWHERE);
     EXPECT_FALSE(context_.take_repaint_request());
+}
+
+// Whatever a frame draws is baked before the frame is kept, with no list of texts to keep up:
+// each of these states draws text not drawn before (a new size, new characters or both),
+// which the frame bakes and is built again for.
+TEST_F(UiFrame, EveryTextDrawnIsBakedBeforeItsFrameIsKept) {
+    EXPECT_EQ(first_frame_builds_, 2);  // the start: keys, switches, indicator, notice, "0"
+    EXPECT_EQ(bakes_, 2);               // the atlas the first frame needs, then what it drew
+    const auto type = [this](const char* text) {
+        run(NOWHERE, {}, {}, {platform::TextEvent{text}});
+    };
+    std::string long_line;
+    for (int i = 0; i < 100; ++i) {
+        long_line += "8*9/7-";
+    }
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"an expression with every sign", [&] { type("12*3/4-5+"); }},
+        {"the error text", [&] { type("1/0="); }},
+        {"a long expression, at its smaller sizes", [&] { type(long_line.c_str()); }},
+        {"a notice with new characters in its text and link",
+         [&] {
+             ASSERT_FALSE(credit_tx_
+                              .send({"\u6b22\u8fce\u4f7f\u7528\uff01", "\u4f8b\u5b50.example",
+                                     "https://xn--fsqu00a.example/"})
+                              .has_value());
+             run(NOWHERE);
+         }},
+        {"the voice switched on",
+         [&] {
+             click(centre(filled(SWITCH_HALVES[0].fill_off)));
+             run(NOWHERE);
+         }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int bakes = bakes_;
+        step.act();
+        EXPECT_GT(bakes_, bakes);  // the step drew something new
+        EXPECT_EQ(unbaked_frames_, 0);
+        EXPECT_EQ(fallback_glyphs_, 0);
+        // And the fonts baked really hold what was asked of them.
+        const platform::FontPlan& plan = context_.font_plan();
+        for (const platform::FontSize& size : plan.sizes()) {
+            const ImFont* font = context_.font(size, "");
+            for (char32_t ch : plan.chars(size)) {
+                EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr)
+                    << "U+" << std::hex << static_cast<unsigned>(ch) << " at " << size.pixels;
+            }
+        }
+    }
+    EXPECT_EQ(window_.app.calculator.expression.substr(0, 3), "8\u00d7");
+    EXPECT_TRUE(context_.font_plan().sizes().contains(
+        {platform::FontFamily::Proportional, EXPRESSION_SIZES.back()}));
+    EXPECT_TRUE(window_.app.voice_enabled);
+}
+
+// A key drawn with a label that no table holds yet, as a new cell of the grid would be, is
+// baked by being drawn.
+TEST_F(UiFrame, NewKeyLabelIsBakedByBeingDrawn) {
+    struct Case {
+        std::string_view label;
+        std::u32string_view chars;  // beyond printable ASCII, written out
+    };
+    const Case cases[] = {
+        {"\u221a", U"\u221a"},               // one character: the large size
+        {"\u5e73\u5747", U"\u5e73\u5747"},   // two
+        {"x\u00b2\u6839", U"\u00b2\u6839"},  // three
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label));
+        const platform::FontSize size = {platform::FontFamily::Proportional,
+                                         label_font_size(c.label)};
+        for (char32_t ch : c.chars) {
+            ASSERT_FALSE(context_.font_plan().chars(size).contains(ch));
+        }
+        ui_ = [&] {
+            ImGui::Begin("keys");
+            key_button(context_, {80.0F, 50.0F}, c.label, DIGIT_FILL, DARK_LABEL, false);
+            ImGui::End();
+        };
+        run();
+        EXPECT_EQ(builds_, 2);
+        EXPECT_EQ(unbaked_frames_, 0);
+        EXPECT_EQ(fallback_glyphs_, 0);
+        const ImFont* font = context_.font(size, "");
+        for (char32_t ch : c.chars) {
+            EXPECT_NE(font->FindGlyphNoFallback(static_cast<ImWchar>(ch)), nullptr);
+        }
+    }
+    ui_ = nullptr;
+}
+
+// A frame built again for new fonts acts on its input once: the keys typed in it and a click
+// released in it are pressed by the first build alone.
+TEST_F(UiFrame, FrameBuiltAgainForNewFontsPressesItsKeysOnce) {
+    const Rect seven = cell(1, 0);
+    run(centre(seven));
+    run(centre(seven), {ImGuiMouseButton_Left});
+    // The button goes up on 7 as "2*" is typed: the line's first sign is new to the fonts.
+    run(centre(seven), {}, {}, {platform::TextEvent{"2*"}});
+    EXPECT_EQ(builds_, 2);
+    EXPECT_EQ(window_.app.calculator.expression, "2\u00d77");
+    EXPECT_EQ(window_.app.calculator.display, "7");
+
+    // The error text shows for the first time; a second "0=" would have cleared it to "0".
+    run(NOWHERE, {}, {}, {platform::TextEvent{"/0="}});
+    EXPECT_EQ(builds_, 2);
+    EXPECT_EQ(window_.app.calculator.display, calc::ERROR_TEXT);
+    EXPECT_EQ(fallback_glyphs_, 0);
 }
 
 }  // namespace
