@@ -14,7 +14,6 @@
 
 #include "platform/font_atlas.h"
 #include "platform/font_plan.h"
-#include "platform/held_keys.h"
 #include "platform/input_event.h"
 #include "platform/repaint.h"
 #include "platform/rgba.h"

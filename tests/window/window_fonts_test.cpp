@@ -10,7 +10,7 @@
 
 #include "calc/calculator.h"
 #include "calc/op.h"
-#include "platform/printable_text.h"
+#include "platform/utf8.h"
 #include "window/credit_line.h"
 #include "window/display_panel.h"
 #include "window/key_grid.h"
