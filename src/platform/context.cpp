@@ -29,8 +29,8 @@ void Context::request_repaint() {
     repaint_requested_ = true;
 }
 
-void Context::set_fonts(FontDefinitions definitions) {
-    font_plan_.set_definitions(std::move(definitions));
+void Context::set_front_font(FontData font) {
+    font_plan_.set_front_font(std::move(font));
     request_repaint();
 }
 

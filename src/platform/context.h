@@ -38,7 +38,7 @@ class Context {
     std::shared_ptr<RepaintHandle> repaint_handle() const { return repaint_; }
 
     // --- fonts
-    void set_fonts(FontDefinitions definitions);
+    void set_front_font(FontData font);
     // Declares a size, and text that will be drawn at a size, so that they are baked before
     // the first frame (or, when new, before the next one).
     void use_font_size(FontSize size);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/mapped_file.h"
 
@@ -18,12 +21,6 @@ std::shared_ptr<const MappedFile> map_file(const char* path) {
     auto file = MappedFile::map(path);
     EXPECT_NE(file, nullptr) << path;
     return file;
-}
-
-FontDefinitions with_front(const std::string& name, FontData data) {
-    FontDefinitions definitions = default_font_definitions();
-    add_font_in_front(definitions, name, std::move(data));
-    return definitions;
 }
 
 TEST(FontAtlas, BakesTheBodySizeFirstAndEverySizeAskedFor) {
@@ -49,7 +46,7 @@ TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
     const auto bytes = map_file(SYSTEM_CJK_FONT);
-    plan.set_definitions(with_front("cjk", share_font_bytes(bytes, 0)));
+    plan.set_front_font(share_font_bytes(bytes, 0));
     plan.use_text(BODY_FONT, "\u9000\u683c");  // 退格
     ImFontAtlas atlas;
     GlyphRanges ranges;
@@ -69,7 +66,7 @@ TEST(FontAtlas, FontFileIsSharedByEverySizeNeverCopied) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     const auto bytes = map_file(SYSTEM_CJK_FONT);
     FontPlan plan;
-    plan.set_definitions(with_front("cjk", share_font_bytes(bytes, 0)));
+    plan.set_front_font(share_font_bytes(bytes, 0));
     plan.use_size({FontFamily::Monospace, 34.0F});
     plan.use_size({FontFamily::Proportional, 22.0F});
     {
@@ -102,7 +99,7 @@ TEST(FontAtlas, BuiltInFontAloneHasNoCjkGlyphs) {
 TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
-    plan.set_definitions(with_front("cjk", share_font_bytes(map_file(SYSTEM_CJK_FONT), 0)));
+    plan.set_front_font(share_font_bytes(map_file(SYSTEM_CJK_FONT), 0));
     const FontSize label = {FontFamily::Proportional, 22.0F};
     const FontSize expression = {FontFamily::Proportional, 16.0F};
     plan.use_text(label, "\uff0b\u9000");  // ＋退
@@ -154,16 +151,13 @@ TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
     EXPECT_TRUE(plan.needs_bake());
 }
 
-TEST(FontDefinitions, FontInFrontOfBothFamiliesWithTheBuiltInBehind) {
+TEST(FontData, SharesTheWholeBufferNeverCopied) {
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(3, 1);
-    const FontDefinitions definitions = with_front("cjk", share_font_bytes(bytes, 0));
-    const std::vector<std::string> expected = {"cjk", std::string(BUILTIN_FONT_NAME)};
-    EXPECT_EQ(definitions.families.at(FontFamily::Proportional), expected);
-    EXPECT_EQ(definitions.families.at(FontFamily::Monospace), expected);
-    const FontData& cjk = definitions.font_data.at("cjk");
-    EXPECT_EQ(cjk.owner, bytes);  // shared, not copied
-    EXPECT_EQ(cjk.bytes.data(), bytes->data());
-    EXPECT_EQ(cjk.bytes.size(), 3U);
+    const FontData font = share_font_bytes(bytes, 2);
+    EXPECT_EQ(font.owner, bytes);
+    EXPECT_EQ(font.bytes.data(), bytes->data());
+    EXPECT_EQ(font.bytes.size(), 3U);
+    EXPECT_EQ(font.index, 2);
 }
 
 }  // namespace
