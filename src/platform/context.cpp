@@ -55,7 +55,7 @@ ImFont* Context::font(FontSize size) {
     float best = 0.0F;
     for (const auto& [baked_size, font] : baked_fonts_) {
         const float distance = std::fabs(baked_size.pixels - size.pixels);
-        if (baked_size.family == size.family && (nearest == nullptr || distance < best)) {
+        if (nearest == nullptr || distance < best) {
             nearest = font;
             best = distance;
         }

@@ -1,6 +1,6 @@
 // What the application's creator and its two per-frame hooks get from the window shell: this
-// frame's input events and the keys held, the keyboard focus, repaint requests, fonts by family
-// and size, the clear colour, and opening a link. Drawing itself is plain Dear ImGui, with its
+// frame's input events and the keys held, the keyboard focus, repaint requests, fonts by
+// size, the clear colour, and opening a link. Drawing itself is plain Dear ImGui, with its
 // own style.
 // The shell fills the input and bakes the fonts between frames; the hooks only read and ask.
 #pragma once
@@ -44,7 +44,7 @@ class Context {
     void use_font_size(FontSize size);
     void use_glyphs(FontSize size, std::string_view utf8);
     const FontPlan& font_plan() const { return font_plan_; }
-    // The font baked for that family and size. One not yet baked is scheduled, and until the
+    // The font baked for that size. One not yet baked is scheduled, and until the
     // next frame the nearest baked font stands in for it.
     ImFont* font(FontSize size);
 

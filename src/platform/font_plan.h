@@ -1,4 +1,4 @@
-// What the font atlas has to hold: the front font, the sizes each family is drawn at and,
+// What the font atlas has to hold: the front font, the sizes text is drawn at and,
 // per size, the characters beyond printable ASCII drawn at it. Baking every size of a CJK font
 // whole would take seconds and a huge texture, and the toolkit keeps per size a lookup table as
 // long as the highest character baked at it, so each size holds only what it draws; asking for
@@ -32,17 +32,14 @@ FontData share_font_bytes(std::shared_ptr<const Buffer> buffer, int index) {
     return FontData{std::move(buffer), bytes, index};
 }
 
-// Both families draw from the same fonts; they only keep their sizes apart.
-enum class FontFamily { Proportional, Monospace };
-
+// A size text is drawn at, in logical pixels: every size is one font of its own in the atlas.
 struct FontSize {
-    FontFamily family = FontFamily::Proportional;
     float pixels = 13.0F;
     auto operator<=>(const FontSize&) const = default;
 };
 
 // The size the toolkit's own widgets use when nobody asks for another one.
-inline constexpr FontSize BODY_FONT = {FontFamily::Proportional, 13.0F};
+inline constexpr FontSize BODY_FONT = {13.0F};
 
 class FontPlan {
   public:

@@ -28,7 +28,7 @@ platform::Receiver<credit::CreditInfo> start_credit_fetch(platform::Context& con
 }
 
 void credit_line(platform::Context& context, const credit::CreditInfo& info) {
-    ImFont* font = context.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE});
+    ImFont* font = context.font({CREDIT_FONT_SIZE});
     ImGui::PushFont(font);
     // The colour is the text's own, not the style's text colour.
     ImGui::PushStyleColor(ImGuiCol_Text, platform::to_im_color(CREDIT_TEXT_COLOR));

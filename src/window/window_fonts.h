@@ -12,20 +12,18 @@
 
 namespace window {
 
-using platform::FontFamily;
-
 inline constexpr std::array<platform::FontSize, 11> WINDOW_FONT_SIZES = {{
-    {FontFamily::Proportional, 10.0F},  // the expression line, smallest to largest
-    {FontFamily::Proportional, 11.5F},
-    {FontFamily::Proportional, 13.0F},  // also the voice indicator and long key labels
-    {FontFamily::Proportional, 14.5F},
-    {FontFamily::Proportional, 16.0F},
-    {FontFamily::Proportional, 12.0F},  // the notice line
-    {FontFamily::Proportional, 14.0F},  // two-character key labels
-    {FontFamily::Proportional, 22.0F},  // one-character key labels
-    {FontFamily::Monospace, 34.0F},     // the number, by its length
-    {FontFamily::Monospace, 26.0F},
-    {FontFamily::Monospace, 20.0F},
+    {10.0F},  // the expression line, smallest to largest
+    {11.5F},
+    {13.0F},  // also the voice indicator and long key labels
+    {14.5F},
+    {16.0F},
+    {12.0F},  // the notice line
+    {14.0F},  // two-character key labels
+    {22.0F},  // one-character key labels
+    {34.0F},  // the number, by its length
+    {26.0F},
+    {20.0F},
 }};
 
 // Declares every size above and, at each, the texts drawn at it.

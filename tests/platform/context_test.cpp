@@ -15,23 +15,23 @@ TEST(Context, RepaintAskedOnTheUiThreadIsTakenOnce) {
     EXPECT_FALSE(context.take_repaint_request());
 }
 
-TEST(Context, SizeNotYetBakedIsScheduledAndTheNearestOfItsFamilyStandsIn) {
+TEST(Context, SizeNotYetBakedIsScheduledAndTheNearestBakedSizeStandsIn) {
     Context context(nullptr);
-    context.use_font_size({FontFamily::Monospace, 20.0F});
-    context.use_font_size({FontFamily::Monospace, 34.0F});
+    context.use_font_size({20.0F});
+    context.use_font_size({34.0F});
     ImFontAtlas atlas;
     context.bake_fonts_into(atlas);
     ASSERT_FALSE(context.fonts_need_bake());
     context.take_repaint_request();
 
-    ImFont* near_34 = context.font({FontFamily::Monospace, 30.0F});
+    ImFont* near_34 = context.font({30.0F});
     ASSERT_NE(near_34, nullptr);
     EXPECT_FLOAT_EQ(near_34->FontSize, 34.0F);
     EXPECT_TRUE(context.fonts_need_bake());
     EXPECT_TRUE(context.take_repaint_request());
 
     context.bake_fonts_into(atlas);
-    ImFont* baked = context.font({FontFamily::Monospace, 30.0F});
+    ImFont* baked = context.font({30.0F});
     ASSERT_NE(baked, nullptr);
     EXPECT_FLOAT_EQ(baked->FontSize, 30.0F);
     EXPECT_FALSE(context.fonts_need_bake());
@@ -40,11 +40,11 @@ TEST(Context, SizeNotYetBakedIsScheduledAndTheNearestOfItsFamilyStandsIn) {
 TEST(Context, FontsAreBakedAtTheDisplaysPixelSizeAndLookedUpByTheLogicalOne) {
     Context context(nullptr);
     context.set_display_scale(1.5F);
-    context.use_font_size({FontFamily::Monospace, 20.0F});
+    context.use_font_size({20.0F});
     ImFontAtlas atlas;
     context.bake_fonts_into(atlas);
 
-    ImFont* mono = context.font({FontFamily::Monospace, 20.0F});
+    ImFont* mono = context.font({20.0F});
     ImFont* body = context.font(BODY_FONT);
     ASSERT_NE(mono, nullptr);
     ASSERT_NE(body, nullptr);

@@ -25,8 +25,8 @@ std::shared_ptr<const MappedFile> map_file(const char* path) {
 
 TEST(FontAtlas, BakesTheBodySizeFirstAndEverySizeAskedFor) {
     FontPlan plan;
-    plan.use_size({FontFamily::Monospace, 34.0F});
-    plan.use_size({FontFamily::Proportional, 14.5F});
+    plan.use_size({34.0F});
+    plan.use_size({14.5F});
     ImFontAtlas atlas;
     GlyphRanges ranges;
     const BakedFonts baked = bake_fonts(plan, atlas, ranges);
@@ -67,8 +67,8 @@ TEST(FontAtlas, FontFileIsSharedByEverySizeNeverCopied) {
     const auto bytes = map_file(SYSTEM_CJK_FONT);
     FontPlan plan;
     plan.set_front_font(share_font_bytes(bytes, 0));
-    plan.use_size({FontFamily::Monospace, 34.0F});
-    plan.use_size({FontFamily::Proportional, 22.0F});
+    plan.use_size({34.0F});
+    plan.use_size({22.0F});
     {
         ImFontAtlas atlas;
         GlyphRanges ranges;
@@ -100,8 +100,8 @@ TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
     plan.set_front_font(share_font_bytes(map_file(SYSTEM_CJK_FONT), 0));
-    const FontSize label = {FontFamily::Proportional, 22.0F};
-    const FontSize expression = {FontFamily::Proportional, 16.0F};
+    const FontSize label = {22.0F};
+    const FontSize expression = {16.0F};
     plan.use_text(label, "\uff0b\u9000");  // ＋退
     plan.use_text(expression, "\u2212");   // −
     ImFontAtlas atlas;
@@ -124,7 +124,7 @@ TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
 }
 
 TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
-    const FontSize mono = {FontFamily::Monospace, 20.0F};
+    const FontSize mono = {20.0F};
     FontPlan plan;
     plan.mark_baked();
     EXPECT_FALSE(plan.use_size(BODY_FONT));
@@ -143,7 +143,7 @@ TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
 
     // The same character at another size is new there, and so is a size first met with text.
     EXPECT_TRUE(plan.use_text(BODY_FONT, "\u00d7"));
-    const FontSize label = {FontFamily::Proportional, 22.0F};
+    const FontSize label = {22.0F};
     EXPECT_TRUE(plan.use_text(label, "="));
     EXPECT_TRUE(plan.sizes().contains(label));
     EXPECT_TRUE(plan.chars(label).empty());

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     platform::FontPlan plan;
     plan.set_front_font(platform::share_font_bytes(bytes, index));
-    plan.use_text({platform::FontFamily::Proportional, 22.0F}, BAKED_TEXT);
-    plan.use_size({platform::FontFamily::Monospace, 34.0F});
+    plan.use_text({22.0F}, BAKED_TEXT);
+    plan.use_size({34.0F});
     ImFontAtlas atlas;
     platform::GlyphRanges ranges;
     platform::bake_fonts(plan, atlas, ranges);

@@ -363,7 +363,7 @@ TEST_F(UiFrame, LinkOpensItsTargetOnAPrimaryClickOnly) {
     // 6 after the end of the label's text.
     const std::optional<Rect> underline = painted_row(CREDIT_LINK_COLOR, link.bottom - 0.5F);
     ASSERT_TRUE(underline.has_value());
-    ImFont* font = context_.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE});
+    ImFont* font = context_.font({CREDIT_FONT_SIZE});
     const float label_width = font->CalcTextSizeA(CREDIT_FONT_SIZE, FLT_MAX, 0.0F, "notice text").x;
     EXPECT_NEAR(underline->left, 26.0F + label_width + CREDIT_GAP, 0.01F);
     EXPECT_NEAR(underline->bottom - underline->top, 1.0F, 0.01F);

@@ -20,7 +20,6 @@
 namespace window {
 namespace {
 
-using platform::FontFamily;
 using platform::FontSize;
 
 struct Drawn {
@@ -29,7 +28,7 @@ struct Drawn {
 };
 
 FontSize proportional(float pixels) {
-    return {FontFamily::Proportional, pixels};
+    return {pixels};
 }
 
 const credit::CreditInfo NOTICE = {"\u5f00\u53d1\u516c\u53f8\uff1aBrellwick", "maker.example",
@@ -52,10 +51,9 @@ std::vector<Drawn> drawn() {
     for (float size : EXPRESSION_SIZES) {
         texts.push_back({proportional(size), "12.5\u00f73\u22127\u00d72+1="});
     }
-    texts.push_back(
-        {{FontFamily::Monospace, number_font_size(calc::ERROR_TEXT)}, calc::ERROR_TEXT});
+    texts.push_back({{number_font_size(calc::ERROR_TEXT)}, calc::ERROR_TEXT});
     for (const char* number : {"0", "-0.25", "12345678901", "123456789012345"}) {
-        texts.push_back({{FontFamily::Monospace, number_font_size(number)}, number});
+        texts.push_back({{number_font_size(number)}, number});
     }
     texts.push_back({proportional(CREDIT_FONT_SIZE), NOTICE.text});
     texts.push_back({proportional(CREDIT_FONT_SIZE), NOTICE.link});
@@ -79,11 +77,10 @@ TEST_F(WindowFonts, EverySizeDrawnIsDeclaredAmongTheWindowsSizes) {
     }
     used.push_back(proportional(label_font_size("abc")));
     for (const FontSize& size : used) {
-        const char* family = size.family == FontFamily::Monospace ? "mono " : "";
         EXPECT_NE(std::find(WINDOW_FONT_SIZES.begin(), WINDOW_FONT_SIZES.end(), size),
                   WINDOW_FONT_SIZES.end())
-            << family << size.pixels;
-        EXPECT_TRUE(plan().sizes().contains(size)) << family << size.pixels;
+            << size.pixels;
+        EXPECT_TRUE(plan().sizes().contains(size)) << size.pixels;
     }
 }
 
@@ -114,7 +111,7 @@ TEST_F(WindowFonts, SizesCarryOnlyTheCharactersDrawnAtThem) {
         EXPECT_EQ(plan().chars(size).contains(U'\uff0b'), size == proportional(22.0F))
             << size.pixels;
     }
-    EXPECT_TRUE(plan().chars({FontFamily::Monospace, 20.0F}).empty());
+    EXPECT_TRUE(plan().chars({20.0F}).empty());
 }
 
 }  // namespace
