@@ -40,8 +40,8 @@ void Context::request_repaint() {
     repaint_requested_ = true;
 }
 
-void Context::set_fonts(FontDefinitions definitions) {
-    font_plan_.set_definitions(std::move(definitions));
+void Context::set_front_font(FontData font) {
+    font_plan_.set_front_font(std::move(font));
     request_repaint();
 }
 
@@ -62,7 +62,7 @@ ImFont* Context::font(FontSize size, std::string_view text) {
     float best = 0.0F;
     for (const auto& [baked_size, font] : baked_fonts_) {
         const float distance = std::fabs(baked_size.pixels - size.pixels);
-        if (baked_size.family == size.family && (nearest == nullptr || distance < best)) {
+        if (nearest == nullptr || distance < best) {
             nearest = font;
             best = distance;
         }

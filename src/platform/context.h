@@ -1,6 +1,6 @@
 // What the application's creator and its two per-frame hooks get from the window shell: this
-// frame's input events and the keys held, the keyboard focus, repaint requests, fonts by family
-// and size, the clear colour, and opening a link. Drawing itself is plain Dear ImGui, with its
+// frame's input events and the keys held, the keyboard focus, repaint requests, fonts by
+// size, the clear colour, and opening a link. Drawing itself is plain Dear ImGui, with its
 // own style.
 // The shell fills the input and bakes the fonts the hooks asked for, building a frame again
 // before it is shown when it drew fonts not baked yet; the hooks only read and ask.
@@ -15,7 +15,6 @@
 
 #include "platform/font_atlas.h"
 #include "platform/font_plan.h"
-#include "platform/held_keys.h"
 #include "platform/input_event.h"
 #include "platform/repaint.h"
 #include "platform/rgba.h"
@@ -40,11 +39,11 @@ class Context {
     std::shared_ptr<RepaintHandle> repaint_handle() const { return repaint_; }
 
     // --- fonts
-    void set_fonts(FontDefinitions definitions);
-    // The font baked for that family and size, to measure and draw `text` with. The size and
+    void set_front_font(FontData font);
+    // The font baked for that size, to measure and draw `text` with. The size and
     // the text's characters are recorded: what is not baked yet is baked before the frame is
-    // shown, the frame being drawn again (build_frame). Until then the nearest baked size of
-    // the family stands in, and a character missing from it is drawn as the fallback glyph.
+    // shown, the frame being drawn again (build_frame). Until then the nearest baked size
+    // stands in, and a character missing from it is drawn as the fallback glyph.
     ImFont* font(FontSize size, std::string_view text);
     const FontPlan& font_plan() const { return font_plan_; }
 

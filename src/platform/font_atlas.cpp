@@ -4,7 +4,9 @@
 #include <imgui_freetype.h>
 
 #include <climits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/font_check.h"
 
@@ -42,16 +44,18 @@ const ImWchar* build_glyph_ranges(std::u32string_view chars, std::vector<ImWchar
     return storage.data();
 }
 
-ImFont* add_font(ImFontAtlas& atlas, const FontData& data, float pixels, bool merge,
-                 const ImWchar* ranges) {
+ImFontConfig font_config(float pixels, bool merge, const ImWchar* ranges) {
     ImFontConfig config;
     config.PixelSnapH = true;
     config.SizePixels = pixels;
     config.MergeMode = merge;
     config.GlyphRanges = ranges;
-    if (!data.owner) {
-        return atlas.AddFontDefault(&config);
-    }
+    return config;
+}
+
+ImFont* add_front_font(ImFontAtlas& atlas, const FontData& data, float pixels,
+                       const ImWchar* ranges) {
+    ImFontConfig config = font_config(pixels, false, ranges);
     // The bytes are shared by every size and stay the owner's (a mapped file: read-only memory
     // the toolkit must neither copy nor free). Dear ImGui 1.86 reads the ownership flag in two
     // places only: adding a font copies the bytes when it does not own them, and clearing the
@@ -66,12 +70,13 @@ ImFont* add_font(ImFontAtlas& atlas, const FontData& data, float pixels, bool me
     return font;
 }
 
-// Whether each named font can be drawn from, decided once per bake over every size and
-// character baked. The front font of a size must draw printable ASCII (every size bakes it).
-using Usable = std::map<std::string, bool>;
-
-Usable check_fonts(const FontDefinitions& definitions,
-                   const std::map<FontSize, std::u32string>& chars, float scale) {
+// Whether the front font can be drawn from, decided once per bake over every size and
+// character baked. It must draw printable ASCII (every size bakes it).
+bool front_font_usable(const FontData& front, const std::map<FontSize, std::u32string>& chars,
+                       float scale) {
+    if (front.bytes.size() > static_cast<std::size_t>(INT_MAX)) {
+        return false;
+    }
     std::u32string ascii;
     for (char32_t ch = FIRST_PRINTABLE_ASCII; ch <= LAST_PRINTABLE_ASCII; ++ch) {
         ascii.push_back(ch);
@@ -80,34 +85,20 @@ Usable check_fonts(const FontDefinitions& definitions,
     for (const auto& [size, size_chars] : chars) {
         requests.push_back({size.pixels * scale, size_chars});
     }
-    Usable usable;
-    for (const auto& [name, data] : definitions.font_data) {
-        usable[name] = !data.owner || (data.bytes.size() <= static_cast<std::size_t>(INT_MAX) &&
-                                       is_usable_font(data.bytes, data.index, ascii, requests));
-    }
-    return usable;
+    return is_usable_font(front.bytes, front.index, ascii, requests);
 }
 
-ImFont* add_family(ImFontAtlas& atlas, const FontDefinitions& definitions, const Usable& usable,
-                   FontSize size, const ImWchar* ranges, float scale) {
-    size.pixels *= scale;
-    ImFont* font = nullptr;
-    const auto family = definitions.families.find(size.family);
-    if (family != definitions.families.end()) {
-        for (const std::string& name : family->second) {
-            const auto data = definitions.font_data.find(name);
-            if (data == definitions.font_data.end() || !usable.at(name)) {
-                continue;
-            }
-            ImFont* added = add_font(atlas, data->second, size.pixels, font != nullptr, ranges);
-            font = font ? font : added;
-        }
-    }
-    // A family with no usable font still draws, with the built-in one.
-    return font ? font : add_font(atlas, FontData{}, size.pixels, false, ranges);
+// One size: the front font, if usable, with the built-in font filling the glyphs it lacks;
+// else the built-in font alone.
+ImFont* add_size(ImFontAtlas& atlas, const FontData* front, float pixels, const ImWchar* ranges) {
+    ImFont* font = front ? add_front_font(atlas, *front, pixels, ranges) : nullptr;
+    ImFontConfig config = font_config(pixels, font != nullptr, ranges);
+    ImFont* builtin = atlas.AddFontDefault(&config);
+    return font ? font : builtin;
 }
 
-BakedFonts bake_with(const FontPlan& plan, const FontDefinitions& definitions, ImFontAtlas& atlas,
+// `front` is the plan's front font, or none for the built-in font alone.
+BakedFonts bake_with(const FontPlan& plan, const FontData* front, ImFontAtlas& atlas,
                      GlyphRanges& glyph_ranges, float scale) {
     atlas.Clear();
     glyph_ranges.clear();
@@ -116,12 +107,14 @@ BakedFonts bake_with(const FontPlan& plan, const FontDefinitions& definitions, I
         chars[size] = baked_chars(plan.chars(size));
     }
     chars.try_emplace(BODY_FONT, baked_chars({}));
-    const Usable usable = check_fonts(definitions, chars, scale);
+    if (front && !front_font_usable(*front, chars, scale)) {
+        front = nullptr;
+    }
 
     BakedFonts baked;
     const auto bake = [&](FontSize size) {
         const ImWchar* ranges = build_glyph_ranges(chars.at(size), glyph_ranges[size]);
-        baked[size] = add_family(atlas, definitions, usable, size, ranges, scale);
+        baked[size] = add_size(atlas, front, size.pixels * scale, ranges);
     };
     // The body size goes first: the toolkit's widgets use the atlas's first font.
     bake(BODY_FONT);
@@ -146,11 +139,12 @@ BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, GlyphRanges& gly
     // The texture as tall as its content rather than the next power of two: OpenGL 3 takes any
     // height, and the rest would be empty texture memory for the whole run.
     atlas.Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-    BakedFonts baked = bake_with(plan, plan.definitions(), atlas, glyph_ranges, scale);
+    const std::optional<FontData>& front = plan.front_font();
+    BakedFonts baked = bake_with(plan, front ? &*front : nullptr, atlas, glyph_ranges, scale);
     if (baked.empty()) {
         // Only the rasterizer failing to start (out of memory) leaves the atlas unbuilt: the
         // built-in font alone then, which needs no font file.
-        baked = bake_with(plan, default_font_definitions(), atlas, glyph_ranges, scale);
+        baked = bake_with(plan, nullptr, atlas, glyph_ranges, scale);
     }
     return baked;
 }

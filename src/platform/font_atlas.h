@@ -1,7 +1,8 @@
 // Bakes a font plan into the toolkit's font atlas: for every size asked for, one font made of
-// the family's fonts front to back (later fonts fill only the glyphs the earlier ones lack),
-// holding printable ASCII and the characters the plan gives for that size. FreeType rasterizes,
-// and only fonts that pass its check (font_check.h) are baked. Does not upload the texture.
+// the plan's front font with the built-in font behind it (filling only the glyphs the front
+// one lacks), holding printable ASCII and the characters the plan gives for that size. FreeType
+// rasterizes, and only fonts that pass its check (font_check.h) are baked. Does not upload the
+// texture.
 #pragma once
 
 #include <imgui.h>
@@ -19,8 +20,8 @@ using GlyphRanges = std::map<FontSize, std::vector<ImWchar>>;
 
 // Clears the atlas and bakes the plan into it, every size times `scale` (the display's pixels
 // per logical pixel). The atlas points into `glyph_ranges`, which must stay alive as long as
-// the atlas does. A font that fails the check (font_check.h) for the sizes and characters baked
-// is left out rather than taking the program down.
+// the atlas does. A front font that fails the check (font_check.h) for the sizes and characters
+// baked is left out rather than taking the program down: the built-in font draws alone.
 BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, GlyphRanges& glyph_ranges,
                       float scale = 1.0F);
 

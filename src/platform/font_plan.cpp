@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "platform/printable_text.h"
+#include "platform/utf8.h"
 
 namespace platform {
 
-FontPlan::FontPlan() : definitions_(default_font_definitions()), sizes_{BODY_FONT} {}
+FontPlan::FontPlan() : sizes_{BODY_FONT} {}
 
-void FontPlan::set_definitions(FontDefinitions definitions) {
-    definitions_ = std::move(definitions);
+void FontPlan::set_front_font(FontData font) {
+    front_font_ = std::move(font);
     needs_bake_ = true;
 }
 

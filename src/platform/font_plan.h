@@ -1,4 +1,4 @@
-// What the font atlas has to hold: the font definitions, the sizes each family is drawn at and,
+// What the font atlas has to hold: the front font, the sizes text is drawn at and,
 // per size, the characters beyond printable ASCII drawn at it. Baking every size of a CJK font
 // whole would take seconds and a huge texture, and the toolkit keeps per size a lookup table as
 // long as the highest character baked at it, so each size holds only what it draws; asking for
@@ -6,35 +6,53 @@
 // no toolkit calls.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <utility>
 
-#include "platform/font_definitions.h"
-
 namespace platform {
 
+// A font file's bytes, shared by every size baked from them (never copied), and the face to use
+// in a collection file. The bytes lie in memory that `owner` keeps (a mapped file).
+struct FontData {
+    std::shared_ptr<const void> owner;
+    std::span<const std::uint8_t> bytes;
+    int index = 0;
+};
+
+// Font data over the whole of a shared buffer (a mapped file, a vector of bytes).
+template <typename Buffer>
+FontData share_font_bytes(std::shared_ptr<const Buffer> buffer, int index) {
+    const std::span<const std::uint8_t> bytes(buffer->data(), buffer->size());
+    return FontData{std::move(buffer), bytes, index};
+}
+
+// A size text is drawn at, in logical pixels: every size is one font of its own in the atlas.
 struct FontSize {
-    FontFamily family = FontFamily::Proportional;
     float pixels = 13.0F;
     auto operator<=>(const FontSize&) const = default;
 };
 
 // The size the toolkit's own widgets use when nobody asks for another one.
-inline constexpr FontSize BODY_FONT = {FontFamily::Proportional, 13.0F};
+inline constexpr FontSize BODY_FONT = {13.0F};
 
 class FontPlan {
   public:
     FontPlan();
 
-    void set_definitions(FontDefinitions definitions);
+    // The font that draws every character it has, the built-in font drawing the rest.
+    void set_front_font(FontData font);
     // Each returns whether the plan changed (and so needs a bake).
     bool use_size(FontSize size);
     // Declares the size too. Text that is not UTF-8 declares nothing.
     bool use_text(FontSize size, std::string_view utf8);
 
-    const FontDefinitions& definitions() const { return definitions_; }
+    const std::optional<FontData>& front_font() const { return front_font_; }
     const std::set<FontSize>& sizes() const { return sizes_; }
     // The characters beyond printable ASCII to bake at that size (printable ASCII always is).
     const std::set<char32_t>& chars(FontSize size) const;
@@ -43,7 +61,7 @@ class FontPlan {
     void mark_baked() { needs_bake_ = false; }
 
   private:
-    FontDefinitions definitions_;
+    std::optional<FontData> front_font_;
     std::set<FontSize> sizes_;
     std::map<FontSize, std::set<char32_t>> chars_;
     bool needs_bake_ = true;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/frame_pacer.h"
-#include "platform/held_keys.h"
+#include "platform/input_event.h"
 #include "platform/sdl_input.h"
 #include "platform/sdl_window.h"
 

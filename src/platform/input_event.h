@@ -1,8 +1,10 @@
-// One frame's keyboard input as the window shell reports it: text typed by a key press, and
-// key presses and releases with their modifier flags. Pointer and other events are reported
-// only as "something else happened", since the hooks never look inside them.
+// The keyboard input as the window shell reports it: each frame's events (text typed by a key
+// press, key presses and releases with their modifier flags), the set of keys held, and the
+// keypad's multiply key asked of the system. Pointer and other events are reported only as
+// "something else happened", since the hooks never look inside them.
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -104,5 +106,25 @@ struct OtherEvent {
 };
 
 using InputEvent = std::variant<TextEvent, KeyEvent, OtherEvent>;
+
+// The set of logical keys held down now: a key enters with its press and leaves with its
+// release. Forgotten whole when the window loses the keyboard, since releases made elsewhere
+// never reach it.
+class HeldKeys {
+  public:
+    void apply(const KeyEvent& event) { held_.set(index(event.key), event.pressed); }
+    void release_all() { held_.reset(); }
+    bool contains(Key key) const { return held_.test(index(key)); }
+    bool empty() const { return held_.none(); }
+
+  private:
+    static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+    std::bitset<KEY_COUNT> held_;
+};
+
+// Whether the numeric keypad's multiply key is down right now, as the system sees it. The
+// toolkit has no key of its own for it, so it is asked for directly (one source per system).
+// No state is kept.
+bool numpad_multiply_down();
 
 }  // namespace platform

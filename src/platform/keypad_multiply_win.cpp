@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "platform/keypad_multiply.h"
+#include "platform/input_event.h"
 
 namespace platform {
 

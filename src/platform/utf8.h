@@ -1,7 +1,7 @@
 // UTF-8 text, decoded in one place for every user: the typed text and the glyphs of the window,
 // the notice document and the texts handed to the internet layer. Strict as RFC 3629 says
 // (no overlong forms, no surrogates, nothing above U+10FFFF). Knows nothing of what the text
-// means; the notice's and the keyboard's own rules build on it.
+// means beyond which characters are printable; the notice's own rules build on it.
 #pragma once
 
 #include <cstddef>
@@ -33,5 +33,9 @@ std::size_t count_code_points(std::string_view text);
 // NUL-terminated UTF-16 (surrogate pairs above U+FFFF), as the internet layer takes its texts.
 // A malformed byte becomes U+FFFD.
 std::vector<char16_t> to_wide(std::string_view text);
+
+// Whether typed text may be reported as a text event: non-empty, valid UTF-8, and every
+// character printable (no control character, no DEL, no private-use character).
+bool is_printable_text(std::string_view text);
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "window/cjk_font.h"
 
-#include <string>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace window {
 
@@ -28,11 +28,8 @@ std::shared_ptr<const platform::MappedFile> load_cjk_font(
     return platform::MappedFile::map(candidates[*chosen]);  // the later candidates are not tried
 }
 
-platform::FontDefinitions definitions_with_cjk(std::shared_ptr<const platform::MappedFile> file) {
-    platform::FontDefinitions definitions = platform::default_font_definitions();
-    platform::add_font_in_front(definitions, std::string(CJK_FONT_NAME),
-                                platform::share_font_bytes(std::move(file), 0));
-    return definitions;
+platform::FontData cjk_front_font(std::shared_ptr<const platform::MappedFile> file) {
+    return platform::share_font_bytes(std::move(file), 0);
 }
 
 void install_cjk_font(platform::Context& context) {
@@ -42,7 +39,7 @@ void install_cjk_font(platform::Context& context) {
     }
     auto file = load_cjk_font(candidates);
     if (file) {
-        context.set_fonts(definitions_with_cjk(std::move(file)));
+        context.set_front_font(cjk_front_font(std::move(file)));
     }
 }
 

@@ -1,4 +1,4 @@
-// Finds a Chinese-capable system font and puts it in front of both font families, so that the
+// Finds a Chinese-capable system font and puts it in front of the built-in font, so that the
 // window's Chinese labels show. Candidates are tried in order; the first existing regular file
 // is mapped into memory (only the parts drawn from are ever read), and if that fails no other
 // candidate is tried. A damaged file is left out when the fonts are baked (font_atlas.h), so the
@@ -31,8 +31,6 @@ inline constexpr std::string_view FONT_CANDIDATES[] = {
 };
 #endif
 
-inline constexpr std::string_view CJK_FONT_NAME = "cjk";
-
 // The index of the first candidate that is a regular file, links followed; none if none is.
 std::optional<std::size_t> choose_font_candidate(std::span<const std::filesystem::path> candidates);
 
@@ -40,8 +38,8 @@ std::optional<std::size_t> choose_font_candidate(std::span<const std::filesystem
 std::shared_ptr<const platform::MappedFile> load_cjk_font(
     std::span<const std::filesystem::path> candidates);
 
-// The toolkit's default definitions with the font, as "cjk" face 0, in front of both families.
-platform::FontDefinitions definitions_with_cjk(std::shared_ptr<const platform::MappedFile> file);
+// The file's first face, as the front font, its bytes shared (never copied).
+platform::FontData cjk_front_font(std::shared_ptr<const platform::MappedFile> file);
 
 void install_cjk_font(platform::Context& context);
 

@@ -28,7 +28,7 @@ platform::Receiver<credit::CreditInfo> start_credit_fetch(platform::Context& con
 }
 
 void credit_line(platform::Context& context, const credit::CreditInfo& info) {
-    const platform::FontSize size = {platform::FontFamily::Proportional, CREDIT_FONT_SIZE};
+    const platform::FontSize size = {CREDIT_FONT_SIZE};
     ImGui::PushFont(context.font(size, info.text));
     // The colour is the text's own, not the style's text colour.
     ImGui::PushStyleColor(ImGuiCol_Text, platform::to_im_color(CREDIT_TEXT_COLOR));

@@ -10,7 +10,6 @@ namespace window {
 
 namespace {
 
-using platform::FontFamily;
 using platform::to_im_color;
 
 struct NumberSize {
@@ -33,9 +32,7 @@ void draw_expression(platform::Context& context, std::string_view expression, Im
     }
     const float wrap = max.x - min.x;
     const float room = (max.y - BOTTOM_BAND) - min.y;
-    auto font_at = [&](float size) {
-        return context.font({FontFamily::Proportional, size}, expression);
-    };
+    auto font_at = [&](float size) { return context.font({size}, expression); };
     const float size =
         fit_expression(room, [&](float s) { return text_size(font_at(s), s, expression, wrap).y; });
     ImGui::GetWindowDrawList()->AddText(font_at(size), size, min, to_im_color(EXPRESSION_COLOR),
@@ -93,7 +90,7 @@ void draw_display(platform::Context& context, const calc::Calculator& calculator
     draw_expression(context, calculator.expression, min, max);
 
     const std::string_view indicator = voice_indicator(voice_enabled);
-    ImFont* indicator_font = context.font({FontFamily::Proportional, INDICATOR_SIZE}, indicator);
+    ImFont* indicator_font = context.font({INDICATOR_SIZE}, indicator);
     const ImVec2 indicator_size = text_size(indicator_font, INDICATOR_SIZE, indicator);
     draw->AddText(indicator_font, INDICATOR_SIZE, ImVec2(min.x, max.y - indicator_size.y),
                   to_im_color(EXPRESSION_COLOR), indicator.data(),
@@ -102,7 +99,7 @@ void draw_display(platform::Context& context, const calc::Calculator& calculator
     // Never wrapped or clipped: a number wider than the box runs out past its left edge.
     const std::string_view number = calculator.display;
     const float number_size = number_font_size(number);
-    ImFont* number_font = context.font({FontFamily::Monospace, number_size}, number);
+    ImFont* number_font = context.font({number_size}, number);
     const ImVec2 extent = text_size(number_font, number_size, number);
     draw->AddText(number_font, number_size, ImVec2(max.x - extent.x, max.y - extent.y),
                   to_im_color(number_color(number)), number.data(), number.data() + number.size());

@@ -48,7 +48,7 @@ void draw_key(platform::Context& context, Rect rect, std::string_view label, pla
                   to_im_color(KEY_OUTLINE), KEY_RADIUS - 0.5F, 0, 1.0F);
 
     const float size = label_font_size(label);
-    ImFont* font = context.font({platform::FontFamily::Proportional, size}, label);
+    ImFont* font = context.font({size}, label);
     const ImVec2 extent =
         font->CalcTextSizeA(size, FLT_MAX, 0.0F, label.data(), label.data() + label.size());
     const ImVec2 centre((min.x + max.x) * 0.5F, (min.y + max.y) * 0.5F);

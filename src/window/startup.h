@@ -12,7 +12,7 @@
 
 #include "credit/credit_info.h"
 #include "platform/context.h"
-#include "platform/keypad_multiply.h"
+#include "platform/input_event.h"
 #include "platform/shell.h"
 #include "window/calculator_app.h"
 #include "window/key_looks.h"

@@ -18,23 +18,23 @@ TEST(Context, RepaintAskedOnTheUiThreadIsTakenOnce) {
     EXPECT_FALSE(context.take_repaint_request());
 }
 
-TEST(Context, SizeNotYetBakedIsScheduledAndTheNearestOfItsFamilyStandsIn) {
+TEST(Context, SizeNotYetBakedIsScheduledAndTheNearestBakedSizeStandsIn) {
     Context context(nullptr);
-    context.font({FontFamily::Monospace, 20.0F}, "");
-    context.font({FontFamily::Monospace, 34.0F}, "");
+    context.font({20.0F}, "");
+    context.font({34.0F}, "");
     ImFontAtlas atlas;
     context.bake_fonts_into(atlas);
     ASSERT_FALSE(context.fonts_need_bake());
     context.take_repaint_request();
 
-    ImFont* near_34 = context.font({FontFamily::Monospace, 30.0F}, "");
+    ImFont* near_34 = context.font({30.0F}, "");
     ASSERT_NE(near_34, nullptr);
     EXPECT_FLOAT_EQ(near_34->FontSize, 34.0F);
     EXPECT_TRUE(context.fonts_need_bake());
     EXPECT_TRUE(context.take_repaint_request());
 
     context.bake_fonts_into(atlas);
-    ImFont* baked = context.font({FontFamily::Monospace, 30.0F}, "");
+    ImFont* baked = context.font({30.0F}, "");
     ASSERT_NE(baked, nullptr);
     EXPECT_FLOAT_EQ(baked->FontSize, 30.0F);
     EXPECT_FALSE(context.fonts_need_bake());
@@ -43,11 +43,11 @@ TEST(Context, SizeNotYetBakedIsScheduledAndTheNearestOfItsFamilyStandsIn) {
 TEST(Context, FontsAreBakedAtTheDisplaysPixelSizeAndLookedUpByTheLogicalOne) {
     Context context(nullptr);
     context.set_display_scale(1.5F);
-    context.font({FontFamily::Monospace, 20.0F}, "");
+    context.font({20.0F}, "");
     ImFontAtlas atlas;
     context.bake_fonts_into(atlas);
 
-    ImFont* mono = context.font({FontFamily::Monospace, 20.0F}, "");
+    ImFont* mono = context.font({20.0F}, "");
     ImFont* body = context.font(BODY_FONT, "");
     ASSERT_NE(mono, nullptr);
     ASSERT_NE(body, nullptr);
@@ -58,7 +58,7 @@ TEST(Context, FontsAreBakedAtTheDisplaysPixelSizeAndLookedUpByTheLogicalOne) {
 
 TEST(Context, CharactersOfTheTextAskedForAreBakedAtThatSizeOnly) {
     Context context(nullptr);
-    const FontSize mono = {FontFamily::Monospace, 34.0F};
+    const FontSize mono = {34.0F};
     ImFontAtlas atlas;
     context.bake_fonts_into(atlas);
     context.take_repaint_request();
@@ -75,7 +75,7 @@ TEST(Context, CharactersOfTheTextAskedForAreBakedAtThatSizeOnly) {
     EXPECT_FALSE(context.fonts_need_bake());  // nothing new asked for
     EXPECT_FALSE(context.take_repaint_request());
 
-    context.font({FontFamily::Monospace, 20.0F}, "\xff");  // not UTF-8: the size alone is new
+    context.font({20.0F}, "\xff");  // not UTF-8: the size alone is new
     EXPECT_TRUE(context.fonts_need_bake());
 }
 
@@ -148,12 +148,9 @@ TEST_F(ContextFrames, FrameDrawingNewFontsIsBakedAndBuiltAgainWithoutItsInput) {
     };
     // The pointer's button goes down in the first frame, up in the second, down in the third.
     const Case cases[] = {
-        {"a new size", {FontFamily::Monospace, 34.0F}, "0", U"0"},
+        {"a new size", {34.0F}, "0", U"0"},
         {"new characters at a baked size", BODY_FONT, "\u00d7\u00f7", U"\u00d7\u00f7"},
-        {"a new size with new characters",
-         {FontFamily::Proportional, 16.0F},
-         "1\u00b12",
-         U"1\u00b12"},
+        {"a new size with new characters", {16.0F}, "1\u00b12", U"1\u00b12"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 #include "platform/mapped_file.h"
 
@@ -20,16 +23,10 @@ std::shared_ptr<const MappedFile> map_file(const char* path) {
     return file;
 }
 
-FontDefinitions with_front(const std::string& name, FontData data) {
-    FontDefinitions definitions = default_font_definitions();
-    add_font_in_front(definitions, name, std::move(data));
-    return definitions;
-}
-
 TEST(FontAtlas, BakesTheBodySizeFirstAndEverySizeAskedFor) {
     FontPlan plan;
-    plan.use_size({FontFamily::Monospace, 34.0F});
-    plan.use_size({FontFamily::Proportional, 14.5F});
+    plan.use_size({34.0F});
+    plan.use_size({14.5F});
     ImFontAtlas atlas;
     GlyphRanges ranges;
     const BakedFonts baked = bake_fonts(plan, atlas, ranges);
@@ -49,7 +46,7 @@ TEST(FontAtlas, FontInFrontDrawsTheCharactersInUseAndOnlyThose) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
     const auto bytes = map_file(SYSTEM_CJK_FONT);
-    plan.set_definitions(with_front("cjk", share_font_bytes(bytes, 0)));
+    plan.set_front_font(share_font_bytes(bytes, 0));
     plan.use_text(BODY_FONT, "\u9000\u683c");  // 退格
     ImFontAtlas atlas;
     GlyphRanges ranges;
@@ -69,9 +66,9 @@ TEST(FontAtlas, FontFileIsSharedByEverySizeNeverCopied) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     const auto bytes = map_file(SYSTEM_CJK_FONT);
     FontPlan plan;
-    plan.set_definitions(with_front("cjk", share_font_bytes(bytes, 0)));
-    plan.use_size({FontFamily::Monospace, 34.0F});
-    plan.use_size({FontFamily::Proportional, 22.0F});
+    plan.set_front_font(share_font_bytes(bytes, 0));
+    plan.use_size({34.0F});
+    plan.use_size({22.0F});
     {
         ImFontAtlas atlas;
         GlyphRanges ranges;
@@ -102,9 +99,9 @@ TEST(FontAtlas, BuiltInFontAloneHasNoCjkGlyphs) {
 TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
     ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
     FontPlan plan;
-    plan.set_definitions(with_front("cjk", share_font_bytes(map_file(SYSTEM_CJK_FONT), 0)));
-    const FontSize label = {FontFamily::Proportional, 22.0F};
-    const FontSize expression = {FontFamily::Proportional, 16.0F};
+    plan.set_front_font(share_font_bytes(map_file(SYSTEM_CJK_FONT), 0));
+    const FontSize label = {22.0F};
+    const FontSize expression = {16.0F};
     plan.use_text(label, "\uff0b\u9000");  // ＋退
     plan.use_text(expression, "\u2212");   // −
     ImFontAtlas atlas;
@@ -127,7 +124,7 @@ TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
 }
 
 TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
-    const FontSize mono = {FontFamily::Monospace, 20.0F};
+    const FontSize mono = {20.0F};
     FontPlan plan;
     plan.mark_baked();
     EXPECT_FALSE(plan.use_size(BODY_FONT));
@@ -146,7 +143,7 @@ TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
 
     // The same character at another size is new there, and so is a size first met with text.
     EXPECT_TRUE(plan.use_text(BODY_FONT, "\u00d7"));
-    const FontSize label = {FontFamily::Proportional, 22.0F};
+    const FontSize label = {22.0F};
     EXPECT_TRUE(plan.use_text(label, "="));
     EXPECT_TRUE(plan.sizes().contains(label));
     EXPECT_TRUE(plan.chars(label).empty());
@@ -154,16 +151,13 @@ TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
     EXPECT_TRUE(plan.needs_bake());
 }
 
-TEST(FontDefinitions, FontInFrontOfBothFamiliesWithTheBuiltInBehind) {
+TEST(FontData, SharesTheWholeBufferNeverCopied) {
     const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(3, 1);
-    const FontDefinitions definitions = with_front("cjk", share_font_bytes(bytes, 0));
-    const std::vector<std::string> expected = {"cjk", std::string(BUILTIN_FONT_NAME)};
-    EXPECT_EQ(definitions.families.at(FontFamily::Proportional), expected);
-    EXPECT_EQ(definitions.families.at(FontFamily::Monospace), expected);
-    const FontData& cjk = definitions.font_data.at("cjk");
-    EXPECT_EQ(cjk.owner, bytes);  // shared, not copied
-    EXPECT_EQ(cjk.bytes.data(), bytes->data());
-    EXPECT_EQ(cjk.bytes.size(), 3U);
+    const FontData font = share_font_bytes(bytes, 2);
+    EXPECT_EQ(font.owner, bytes);
+    EXPECT_EQ(font.bytes.data(), bytes->data());
+    EXPECT_EQ(font.bytes.size(), 3U);
+    EXPECT_EQ(font.index, 2);
 }
 
 }  // namespace

@@ -125,10 +125,8 @@ TEST_F(SystemFont, DamagedFontInFrontIsLeftOutAndTheBuiltInDraws) {
         SCOPED_TRACE(test.name);
         const auto bytes =
             std::make_shared<const std::vector<std::uint8_t>>(damaged_copy(*font_, test.damage));
-        FontDefinitions definitions = default_font_definitions();
-        add_font_in_front(definitions, "cjk", share_font_bytes(bytes, test.index));
         FontPlan plan;
-        plan.set_definitions(std::move(definitions));
+        plan.set_front_font(share_font_bytes(bytes, test.index));
         plan.use_text(BODY_FONT, "\u9000");
         ImFontAtlas atlas;
         GlyphRanges ranges;

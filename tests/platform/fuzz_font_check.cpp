@@ -33,12 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!platform::is_usable_font(*bytes, index, DIGITS, REQUESTS)) {
         return 0;
     }
-    platform::FontDefinitions definitions = platform::default_font_definitions();
-    platform::add_font_in_front(definitions, "fuzzed", platform::share_font_bytes(bytes, index));
     platform::FontPlan plan;
-    plan.set_definitions(std::move(definitions));
-    plan.use_text({platform::FontFamily::Proportional, 22.0F}, BAKED_TEXT);
-    plan.use_size({platform::FontFamily::Monospace, 34.0F});
+    plan.set_front_font(platform::share_font_bytes(bytes, index));
+    plan.use_text({22.0F}, BAKED_TEXT);
+    plan.use_size({34.0F});
     ImFontAtlas atlas;
     platform::GlyphRanges ranges;
     platform::bake_fonts(plan, atlas, ranges);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "platform/held_keys.h"
+#include "platform/input_event.h"
 #include "platform/sdl_input.h"
 
 namespace platform {

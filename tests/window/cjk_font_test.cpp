@@ -128,14 +128,10 @@ TEST_F(FontCandidates, FailedMapEndsTheStepWithoutTryingTheNext) {
     EXPECT_EQ(load_cjk_font(paths), nullptr);
 }
 
-TEST_F(FontCandidates, CjkFaceZeroInFrontOfBothFamiliesFileShared) {
+TEST_F(FontCandidates, CjkFaceZeroInFrontFileShared) {
     const auto file = load_cjk_font(make({Entry::File}));
     ASSERT_NE(file, nullptr);
-    const platform::FontDefinitions definitions = definitions_with_cjk(file);
-    const std::vector<std::string> order = {"cjk", std::string(platform::BUILTIN_FONT_NAME)};
-    EXPECT_EQ(definitions.families.at(platform::FontFamily::Proportional), order);
-    EXPECT_EQ(definitions.families.at(platform::FontFamily::Monospace), order);
-    const platform::FontData& cjk = definitions.font_data.at("cjk");
+    const platform::FontData cjk = cjk_front_font(file);
     EXPECT_EQ(cjk.owner, file);
     EXPECT_EQ(cjk.bytes.data(), file->data());
     EXPECT_EQ(cjk.bytes.size(), file->size());

@@ -208,9 +208,7 @@ class UiFrame : public testing::Test {
     }
 
     // Whether a system font for the Chinese texts was found (a bare Windows has none).
-    bool has_cjk_font() const {
-        return context_.font_plan().definitions().font_data.contains(std::string(CJK_FONT_NAME));
-    }
+    bool has_cjk_font() const { return context_.font_plan().front_font().has_value(); }
 
     // The grid's cells, from the two keys whose fills are used once: "C" ends the top row and
     // "=" is third in the bottom row.
@@ -418,7 +416,7 @@ TEST_F(UiFrame, LinkOpensItsTargetOnAPrimaryClickOnly) {
     // 6 after the end of the label's text.
     const std::optional<Rect> underline = painted_row(CREDIT_LINK_COLOR, link.bottom - 0.5F);
     ASSERT_TRUE(underline.has_value());
-    ImFont* font = context_.font({platform::FontFamily::Proportional, CREDIT_FONT_SIZE}, "");
+    ImFont* font = context_.font({CREDIT_FONT_SIZE}, "");
     const float label_width = font->CalcTextSizeA(CREDIT_FONT_SIZE, FLT_MAX, 0.0F, "notice text").x;
     EXPECT_NEAR(underline->left, 26.0F + label_width + CREDIT_GAP, 0.01F);
     EXPECT_NEAR(underline->bottom - underline->top, 1.0F, 0.01F);
@@ -520,8 +518,7 @@ TEST_F(UiFrame, EveryTextDrawnIsBakedBeforeItsFrameIsKept) {
         }
     }
     EXPECT_EQ(window_.app.calculator.expression.substr(0, 3), "8\u00d7");
-    EXPECT_TRUE(context_.font_plan().sizes().contains(
-        {platform::FontFamily::Proportional, EXPRESSION_SIZES.back()}));
+    EXPECT_TRUE(context_.font_plan().sizes().contains({EXPRESSION_SIZES.back()}));
     EXPECT_TRUE(window_.app.voice_enabled);
 }
 
@@ -542,8 +539,7 @@ TEST_F(UiFrame, NewKeyLabelIsBakedByBeingDrawn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label));
-        const platform::FontSize size = {platform::FontFamily::Proportional,
-                                         label_font_size(c.label)};
+        const platform::FontSize size = {label_font_size(c.label)};
         for (char32_t ch : c.chars) {
             ASSERT_FALSE(context_.font_plan().chars(size).contains(ch));
         }
