@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 from screen import shoot_until
-from x_session import LIMIT, Failure, XSession, check, poll
+from x_session import LIMIT, Failure, XSession, check, exit_status, poll
 
 FIRST_CANDIDATE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
 EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
@@ -75,6 +75,15 @@ def check_one_damage(program, name, damaged):
         print(f"{name}: window shown, keys drawn, closed with status 0")
 
 
+def check_every_damage(program, font):
+    with tempfile.TemporaryDirectory(prefix="kvtn-damaged-font-") as tmp:
+        for name, damage in DAMAGES:
+            damaged = os.path.join(tmp, damage.__name__ + ".ttc")
+            with open(damaged, "wb") as out:
+                out.write(damage(font))
+            check_one_damage(program, name, damaged)
+
+
 def main():
     program = sys.argv[1]
     if os.geteuid() != 0:
@@ -85,17 +94,7 @@ def main():
         return 1
     with open(FIRST_CANDIDATE, "rb") as font_file:
         font = font_file.read()
-    try:
-        with tempfile.TemporaryDirectory(prefix="kvtn-damaged-font-") as tmp:
-            for name, damage in DAMAGES:
-                damaged = os.path.join(tmp, damage.__name__ + ".ttc")
-                with open(damaged, "wb") as out:
-                    out.write(damage(font))
-                check_one_damage(program, name, damaged)
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        return 1
-    return 0
+    return exit_status(check_every_damage, program, font)
 
 
 if __name__ == "__main__":

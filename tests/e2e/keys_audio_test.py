@@ -7,7 +7,7 @@ import pathlib
 import sys
 import time
 
-from x_session import LIMIT, Failure, XSession, check, poll
+from x_session import LIMIT, Failure, XSession, check, exit_status, poll
 
 WAV_HEADER = 44
 CLIP = {str(d): d for d in range(10)}
@@ -92,65 +92,63 @@ class Speech:
         check(not self.capture.exists(), f"{typed!r} was spoken, expected silence")
 
 
+def check_typed_keys(program, assets):
+    with XSession() as x:
+        capture = pathlib.Path(x.tmp) / "played.raw"
+        app = x.start_program(program, {"SDL_AUDIODRIVER": "disk",
+                                        "SDL_DISKAUDIOFILE": str(capture)})
+        window = x.find_window()
+        x.focus(window)
+        speech = Speech(x, app, assets, capture)
+        speech.wait_until_typing_counts()
+
+        # Strictly left to right: (1 + 2) * 3 = 9.
+        for typed, clips in [("1", ["1"]), ("+", ["plus"]), ("2", ["2"]),
+                             ("*", ["times"]), ("3", ["3"]), ("=", ["equals", "9"])]:
+            speech.expect(typed, clips)
+        print("1+2*3= heard as digit, operator and result clips, ending with equals and 9")
+
+        # Escape clears, and so do the arrow keys while their switch is on (it is at start).
+        for key in ["Escape", "Left", "Right", "Up", "Down"]:
+            speech.expect("5", ["5"])
+            speech.expect(key, ["clear"], key=True)
+        print("Escape and the four arrows speak the clear clip")
+
+        # Enter is "=": 4 + 5 Enter gives 9.
+        for typed, clips in [("4", ["4"]), ("+", ["plus"]), ("5", ["5"])]:
+            speech.expect(typed, clips)
+        speech.expect("Return", ["equals", "9"], key=True)
+
+        # v switches the voice off and on again; the switch itself is silent.
+        speech.expect_silence("v")
+        speech.expect_silence("7")
+        speech.expect_silence("V")
+        speech.expect("8", ["8"])
+        print("Enter computes; v and V switch the voice off and on")
+
+        # Ctrl stops both typed text and struck keys; Delete is spoken as zero; Backspace
+        # is silent and takes the last digit (1 + 1 = 2, not 12 + 1); Shift+Enter is "=".
+        speech.expect_silence("ctrl+v", key=True)
+        speech.expect("9", ["9"])  # the voice is still on
+        speech.expect_silence("ctrl+Escape", key=True)
+        speech.expect_silence("ctrl+Delete", key=True)
+        speech.expect("Delete", ["0"], key=True)
+        for typed, clips in [("1", ["1"]), ("2", ["2"])]:
+            speech.expect(typed, clips)
+        speech.expect_silence("BackSpace", key=True)
+        for typed, clips in [("+", ["plus"]), ("1", ["1"])]:
+            speech.expect(typed, clips)
+        speech.expect("shift+Return", ["equals", "2"], key=True)
+        print("Ctrl blocks keys, Delete speaks zero, Backspace is silent, Shift+Enter is =")
+
+        check(app.poll() is None, "the program ended by itself")
+        x.close(window)
+        app.wait(LIMIT)
+        check(app.returncode == 0, f"exit status {app.returncode}")
+
+
 def main():
-    program, assets = sys.argv[1], pathlib.Path(sys.argv[2])
-    try:
-        with XSession() as x:
-            capture = pathlib.Path(x.tmp) / "played.raw"
-            app = x.start_program(program, {"SDL_AUDIODRIVER": "disk",
-                                            "SDL_DISKAUDIOFILE": str(capture)})
-            window = x.find_window()
-            x.focus(window)
-            speech = Speech(x, app, assets, capture)
-            speech.wait_until_typing_counts()
-
-            # Strictly left to right: (1 + 2) * 3 = 9.
-            for typed, clips in [("1", ["1"]), ("+", ["plus"]), ("2", ["2"]),
-                                 ("*", ["times"]), ("3", ["3"]), ("=", ["equals", "9"])]:
-                speech.expect(typed, clips)
-            print("1+2*3= heard as digit, operator and result clips, ending with equals and 9")
-
-            # Escape clears, and so do the arrow keys while their switch is on (it is at start).
-            for key in ["Escape", "Left", "Right", "Up", "Down"]:
-                speech.expect("5", ["5"])
-                speech.expect(key, ["clear"], key=True)
-            print("Escape and the four arrows speak the clear clip")
-
-            # Enter is "=": 4 + 5 Enter gives 9.
-            for typed, clips in [("4", ["4"]), ("+", ["plus"]), ("5", ["5"])]:
-                speech.expect(typed, clips)
-            speech.expect("Return", ["equals", "9"], key=True)
-
-            # v switches the voice off and on again; the switch itself is silent.
-            speech.expect_silence("v")
-            speech.expect_silence("7")
-            speech.expect_silence("V")
-            speech.expect("8", ["8"])
-            print("Enter computes; v and V switch the voice off and on")
-
-            # Ctrl stops both typed text and struck keys; Delete is spoken as zero; Backspace
-            # is silent and takes the last digit (1 + 1 = 2, not 12 + 1); Shift+Enter is "=".
-            speech.expect_silence("ctrl+v", key=True)
-            speech.expect("9", ["9"])  # the voice is still on
-            speech.expect_silence("ctrl+Escape", key=True)
-            speech.expect_silence("ctrl+Delete", key=True)
-            speech.expect("Delete", ["0"], key=True)
-            for typed, clips in [("1", ["1"]), ("2", ["2"])]:
-                speech.expect(typed, clips)
-            speech.expect_silence("BackSpace", key=True)
-            for typed, clips in [("+", ["plus"]), ("1", ["1"])]:
-                speech.expect(typed, clips)
-            speech.expect("shift+Return", ["equals", "2"], key=True)
-            print("Ctrl blocks keys, Delete speaks zero, Backspace is silent, Shift+Enter is =")
-
-            check(app.poll() is None, "the program ended by itself")
-            x.close(window)
-            app.wait(LIMIT)
-            check(app.returncode == 0, f"exit status {app.returncode}")
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        return 1
-    return 0
+    return exit_status(check_typed_keys, sys.argv[1], pathlib.Path(sys.argv[2]))
 
 
 if __name__ == "__main__":

@@ -5,7 +5,7 @@ import re
 import subprocess
 import sys
 
-from x_session import LIMIT, Failure, XSession, check, poll
+from x_session import LIMIT, Failure, XSession, check, exit_status, poll
 
 EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
 INNER = (380, 620)
@@ -52,15 +52,13 @@ def check_one_screen(program, width, height):
         print(f"screen {width}x{height}: title, {w}x{h} at {left},{top}, minimum, close: ok")
 
 
+def check_every_screen(program):
+    for width, height in SCREENS:
+        check_one_screen(program, width, height)
+
+
 def main():
-    program = sys.argv[1]
-    try:
-        for width, height in SCREENS:
-            check_one_screen(program, width, height)
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        return 1
-    return 0
+    return exit_status(check_every_screen, sys.argv[1])
 
 
 if __name__ == "__main__":

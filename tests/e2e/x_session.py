@@ -28,6 +28,17 @@ def check(condition, message):
         raise Failure(message)
 
 
+def exit_status(run, *args):
+    """Runs a test's body: 0 when every check holds; 1, with the failure printed, when one
+    does not."""
+    try:
+        run(*args)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    return 0
+
+
 def poll(probe, timeout, interval=0.02, what="condition"):
     """Calls probe until it returns something truthy; fails after timeout seconds."""
     deadline = time.monotonic() + timeout

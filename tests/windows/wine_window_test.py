@@ -21,7 +21,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "e2e"))
 from screen import shoot, shoot_until  # noqa: E402
-from x_session import LIMIT, Failure, XSession, check, poll  # noqa: E402
+from x_session import LIMIT, Failure, XSession, check, exit_status, poll  # noqa: E402
 
 EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
 DISPLAY = (20, 40, 16)
@@ -195,13 +195,8 @@ def scaled_scenario(program, wine_run, env):
 
 def main():
     scenario, program, wine_run = sys.argv[1:4]
-    env = prefix_env()
-    try:
-        {"window": window_scenario, "scaled": scaled_scenario}[scenario](program, wine_run, env)
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        return 1
-    return 0
+    run = {"window": window_scenario, "scaled": scaled_scenario}[scenario]
+    return exit_status(run, program, wine_run, prefix_env())
 
 
 if __name__ == "__main__":
