@@ -27,11 +27,20 @@ key="$(
 )"
 prefix="$cache/deps-$key"
 work="$cache/work-$key"
+mkdir -p "$cache"
+
+# One run at a time per cache: a second run would build into the same trees and, at the end,
+# delete the first one's prefix.
+exec 9>"$cache/deps.lock"
+flock 9
 mkdir -p "$prefix" "$work"
 
 cmake_build() { # name source-dir [cmake options...]
     local name="$1" src="$2"
     shift 2
+    # A build tree left by an interrupted run may hold a half-finished configure (a compiler
+    # found without the toolchain, failed checks cached); each library starts from a new one.
+    rm -rf "$work/build-$name"
     cmake -S "$src" -B "$work/build-$name" -G Ninja -Wno-dev \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" "$@" >&2
