@@ -146,6 +146,10 @@ BakedFonts bake_fonts(const FontPlan& plan, ImFontAtlas& atlas, GlyphRanges& gly
         // built-in font alone then, which needs no font file.
         baked = bake_with(plan, nullptr, atlas, glyph_ranges, scale);
     }
+    // The atlas holds every glyph now; the file is read again only at the next bake.
+    if (front && front->release_pages) {
+        front->release_pages();
+    }
     return baked;
 }
 

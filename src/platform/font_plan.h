@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,13 +24,26 @@ struct FontData {
     std::shared_ptr<const void> owner;
     std::span<const std::uint8_t> bytes;
     int index = 0;
+    // Called after each bake, when the bytes are not needed until the next one; empty where
+    // nothing can be given back (bytes in ordinary memory).
+    std::function<void()> release_pages;
 };
 
-// Font data over the whole of a shared buffer (a mapped file, a vector of bytes).
+// Font data over the whole of a shared buffer (a mapped file, a vector of bytes). A buffer that
+// can give its pages back between bakes (a mapped file) does.
 template <typename Buffer>
 FontData share_font_bytes(std::shared_ptr<const Buffer> buffer, int index) {
     const std::span<const std::uint8_t> bytes(buffer->data(), buffer->size());
-    return FontData{std::move(buffer), bytes, index};
+    std::function<void()> release_pages;
+    if constexpr (requires { buffer->release_pages(); }) {
+        // Weak: the bytes are kept by `owner` alone.
+        release_pages = [weak = std::weak_ptr<const Buffer>(buffer)] {
+            if (const auto held = weak.lock()) {
+                held->release_pages();
+            }
+        };
+    }
+    return FontData{std::move(buffer), bytes, index, std::move(release_pages)};
 }
 
 // A size text is drawn at, in logical pixels: every size is one font of its own in the atlas.

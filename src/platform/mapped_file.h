@@ -26,6 +26,11 @@ class MappedFile {
     const std::uint8_t* data() const { return data_; }
     std::size_t size() const { return size_; }
 
+    // Takes the pages read so far out of the program's resident memory. They stay in the
+    // system's file cache and are read again, unchanged, when next touched: for a file read in
+    // bursts (a font at each bake) and left alone in between.
+    void release_pages() const;
+
   private:
     MappedFile(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 

@@ -37,6 +37,11 @@ std::shared_ptr<const MappedFile> MappedFile::map(const std::filesystem::path& p
         new MappedFile(static_cast<const std::uint8_t*>(data), size));
 }
 
+void MappedFile::release_pages() const {
+    // The mapping is private and never written: dropping its pages loses nothing.
+    madvise(const_cast<std::uint8_t*>(data_), size_, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     munmap(const_cast<std::uint8_t*>(data_), size_);
 }

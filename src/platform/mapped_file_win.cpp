@@ -39,6 +39,12 @@ std::shared_ptr<const MappedFile> MappedFile::map(const std::filesystem::path& p
         static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size.QuadPart)));
 }
 
+void MappedFile::release_pages() const {
+    // Unlocking pages that are not locked takes them out of the working set (and reports
+    // ERROR_NOT_LOCKED, which is expected).
+    VirtualUnlock(const_cast<std::uint8_t*>(data_), size_);
+}
+
 MappedFile::~MappedFile() {
     UnmapViewOfFile(data_);
 }

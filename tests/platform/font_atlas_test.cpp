@@ -123,6 +123,36 @@ TEST(FontAtlas, EachSizeHoldsOnlyItsOwnCharacters) {
     EXPECT_LT(baked.at(BODY_FONT)->IndexLookup.Size, 0x3000);
 }
 
+TEST(FontAtlas, MappedFontGivesItsPagesBackAfterEachBakeAndBakesAgain) {
+    ASSERT_TRUE(std::filesystem::is_regular_file(SYSTEM_CJK_FONT));
+    FontData font = share_font_bytes(map_file(SYSTEM_CJK_FONT), 0);
+    ASSERT_TRUE(font.release_pages);
+    int releases = 0;
+    font.release_pages = [release = font.release_pages, &releases] {
+        release();
+        ++releases;
+    };
+    FontPlan plan;
+    plan.set_front_font(std::move(font));
+    const FontSize label = {22.0F};
+    ImFontAtlas atlas;
+    GlyphRanges ranges;
+    plan.use_text(label, "退");
+    bake_fonts(plan, atlas, ranges);
+    EXPECT_EQ(releases, 1);
+
+    // The second bake reads the released pages again.
+    plan.use_text(label, "＋");
+    const BakedFonts baked = bake_fonts(plan, atlas, ranges);
+    EXPECT_EQ(releases, 2);
+    EXPECT_NE(baked.at(label)->FindGlyphNoFallback(TUI), nullptr);
+    EXPECT_NE(baked.at(label)->FindGlyphNoFallback(0xff0b), nullptr);
+
+    // Bytes in ordinary memory have nothing to give back.
+    EXPECT_FALSE(
+        share_font_bytes(std::make_shared<const std::vector<std::uint8_t>>(1, 0), 0).release_pages);
+}
+
 TEST(FontPlan, ReportsOnlyNewSizesAndNewCharactersPerSize) {
     const FontSize mono = {20.0F};
     FontPlan plan;

@@ -3,14 +3,40 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef __linux__
+// The resident size in KiB of the mapping that starts at `start`, from /proc/self/smaps.
+std::optional<long> resident_kib(const void* start) {
+    std::ifstream smaps("/proc/self/smaps");
+    const auto address = reinterpret_cast<std::uintptr_t>(start);
+    bool in_mapping = false;
+    std::string line;
+    while (std::getline(smaps, line)) {
+        std::istringstream words(line);
+        std::string first;
+        words >> first;
+        if (const auto dash = first.find('-'); dash != std::string::npos && first.back() != ':') {
+            in_mapping = std::stoull(first.substr(0, dash), nullptr, 16) == address;
+        } else if (in_mapping && first == "Rss:") {
+            long kib = 0;
+            words >> kib;
+            return kib;
+        }
+    }
+    return std::nullopt;
+}
+#endif
 
 class MappedFiles : public testing::Test {
   protected:
@@ -44,6 +70,27 @@ TEST_F(MappedFiles, BytesAreTheFileAcrossManyPages) {
             ASSERT_EQ(file->data()[i], i % 251) << i;
         }
     }
+}
+
+TEST_F(MappedFiles, ReleasedPagesLeaveResidentMemoryAndReadBackUnchanged) {
+    constexpr std::size_t SIZE = 1 << 20;
+    const auto file = MappedFile::map(write("released", SIZE));
+    ASSERT_NE(file, nullptr);
+    unsigned sum = 0;
+    for (std::size_t i = 0; i < SIZE; ++i) {
+        sum += file->data()[i];
+    }
+#ifdef __linux__
+    EXPECT_GE(resident_kib(file->data()).value_or(0), static_cast<long>(SIZE / 1024));
+#endif
+    file->release_pages();
+#ifdef __linux__
+    EXPECT_EQ(resident_kib(file->data()), 0);
+#endif
+    for (std::size_t i = 0; i < SIZE; i += 4093) {
+        ASSERT_EQ(file->data()[i], i % 251) << i;
+    }
+    EXPECT_GT(sum, 0U);
 }
 
 TEST_F(MappedFiles, NothingToMapGivesNone) {
