@@ -126,6 +126,7 @@ class FrameLoop::Impl {
             draw_frame();
             SDL_ShowWindow(window_);
             shown_ = true;
+            app_.shown(context_);
         } else if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) != 0) {
             app_.logic(context_);
             drawn = false;

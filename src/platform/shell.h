@@ -1,6 +1,7 @@
 // The window shell: opens one window with an OpenGL context, calls the application's creator
 // once, then for every frame its logic hook and its UI hook (the logic hook alone while the
-// window is minimised), and sleeps between frames until input or a repaint request comes.
+// window is minimised), and sleeps between frames until input or a repaint request comes. The
+// window is shown once its first frame is drawn; the shown hook follows.
 // It saves nothing: no window position or size, no toolkit settings file.
 #pragma once
 
@@ -44,6 +45,9 @@ class App {
     virtual ~App() = default;
     virtual void logic(Context& context) = 0;
     virtual void ui(Context& context) = 0;
+    // Once, right after the window is first shown: for work that would slow the first frame
+    // down (another thread loading libraries competes with the drawing stack's own loading).
+    virtual void shown(Context& /*context*/) {}
 };
 
 // One Dear ImGui frame of the application: NewFrame, the logic hook, the UI hook, Render. The

@@ -47,13 +47,14 @@ void CalculatorWindow::ui(platform::Context& context) {
     frame_ui(app, context, numpad_multiply_down);
 }
 
+void CalculatorWindow::shown(platform::Context& context) {
+    app.credit_rx = start_credit_fetch(context);
+}
+
 std::unique_ptr<platform::App> create_app(platform::Context& context) {
     install_cjk_font(context);
     context.set_clear_color(BACKDROP_FILL);
-    auto credit_rx = start_credit_fetch(context);
-
     auto window = std::make_unique<CalculatorWindow>();  // a new calculator, both switches on
-    window->app.credit_rx = std::move(credit_rx);
     window->app.credit_info = default_credit();
     return window;
 }

@@ -49,10 +49,12 @@ struct CalculatorWindow final : platform::App {
 
     void logic(platform::Context& context) override;
     void ui(platform::Context& context) override;
+    // Starts the notice download.
+    void shown(platform::Context& context) override;
 };
 
-// The font, the clear colour, the notice download, and the application state with both
-// switches on.
+// The font, the clear colour, and the application state with both switches on; the notice
+// download starts once the window is shown.
 std::unique_ptr<platform::App> create_app(platform::Context& context);
 
 }  // namespace window
