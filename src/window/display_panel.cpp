@@ -2,7 +2,6 @@
 
 #include <imgui.h>
 
-#include "platform/utf8.h"
 #include "platform/widgets.h"
 #include "window/key_looks.h"
 
@@ -12,13 +11,8 @@ namespace {
 
 using platform::to_im_color;
 
-struct NumberSize {
-    std::size_t up_to_chars;
-    float pixels;
-};
-
 // Long results get smaller so that they stay inside the panel.
-constexpr NumberSize NUMBER_SIZES[] = {{10, 34.0F}, {14, 26.0F}};
+constexpr SizeStep NUMBER_SIZES[] = {{10, 34.0F}, {14, 26.0F}};
 constexpr float LONGEST_NUMBER_SIZE = 20.0F;
 
 ImVec2 text_size(ImFont* font, float size, std::string_view text, float wrap = 0.0F) {
@@ -54,13 +48,7 @@ float fit_expression(float room, const MeasureHeight& measure) {
 }
 
 float number_font_size(std::string_view display) {
-    const std::size_t n = platform::count_code_points(display);
-    for (const NumberSize& size : NUMBER_SIZES) {
-        if (n <= size.up_to_chars) {
-            return size.pixels;
-        }
-    }
-    return LONGEST_NUMBER_SIZE;
+    return size_by_length(NUMBER_SIZES, LONGEST_NUMBER_SIZE, display);
 }
 
 Rgba number_color(std::string_view display) {

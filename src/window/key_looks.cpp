@@ -19,14 +19,9 @@ platform::Rgba shaded(platform::Rgba fill, int by) {
     return {shade(fill.r, by), shade(fill.g, by), shade(fill.b, by), 255};
 }
 
-struct LabelSize {
-    std::size_t up_to_chars;
-    float pixels;
-};
-
 // The longest labels are the switch halves' and "退格" (two characters); three or more is
 // room to spare.
-constexpr LabelSize LABEL_SIZES[] = {{1, 22.0F}, {2, 14.0F}};
+constexpr SizeStep LABEL_SIZES[] = {{1, 22.0F}, {2, 14.0F}};
 constexpr float LONG_LABEL_SIZE = 13.0F;
 
 using platform::Key;
@@ -89,14 +84,18 @@ KeyLook key_look(platform::Rgba fill, Rect rect, bool pressed, bool hovered) {
     return {fill, rect};
 }
 
-float label_font_size(std::string_view label) {
-    const std::size_t n = platform::count_code_points(label);
-    for (const LabelSize& size : LABEL_SIZES) {
-        if (n <= size.up_to_chars) {
-            return size.pixels;
+float size_by_length(std::span<const SizeStep> steps, float longer, std::string_view text) {
+    const std::size_t n = platform::count_code_points(text);
+    for (const SizeStep& step : steps) {
+        if (n <= step.up_to_chars) {
+            return step.pixels;
         }
     }
-    return LONG_LABEL_SIZE;
+    return longer;
+}
+
+float label_font_size(std::string_view label) {
+    return size_by_length(LABEL_SIZES, LONG_LABEL_SIZE, label);
 }
 
 std::vector<calc::CalcKey> collect_held_keys(const platform::Context& context,

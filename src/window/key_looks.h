@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -50,6 +51,15 @@ inline constexpr float PRESSED_DROP = 2.0F;
 
 // Pressed wins over hovered.
 KeyLook key_look(platform::Rgba fill, Rect rect, bool pressed, bool hovered);
+
+// A font size for texts of up to that many characters.
+struct SizeStep {
+    std::size_t up_to_chars;
+    float pixels;
+};
+
+// The size of the first step `text` fits, counted in characters; `longer` past the last.
+float size_by_length(std::span<const SizeStep> steps, float longer, std::string_view text);
 
 // 22 for one character (or none), 14 for two, 13 for more.
 float label_font_size(std::string_view label);
