@@ -138,14 +138,14 @@ class XSession:
         self.processes.append(process)
         return process
 
-    def find_window(self, timeout=None):
+    def find_window(self, timeout=None, interval=0.05):
         timeout = timeout or LIMIT
         def probe():
             found = self.run(["xdotool", "search", "--onlyvisible", "--name", TITLE_PATTERN],
                             check_rc=False)
             ids = found.stdout.split()
             return ids[0] if ids else None
-        return poll(probe, timeout, interval=0.05, what="the calculator window")
+        return poll(probe, timeout, interval=interval, what="the calculator window")
 
     def window_name(self, window):
         return self.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")
