@@ -30,7 +30,10 @@ class SilentServer:
     """Accepts every connection on the port and keeps it open without sending a byte."""
 
     def __init__(self, port):
-        self.listener = socket.create_server(("127.0.0.1", port), backlog=64)
+        try:
+            self.listener = socket.create_server(("127.0.0.1", port), backlog=64)
+        except OSError as error:
+            raise Failure(f"the notice port {port} cannot be listened on: {error}")
         self.accepted = []
         threading.Thread(target=self._serve, daemon=True).start()
 
