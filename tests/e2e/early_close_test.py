@@ -48,24 +48,20 @@ class SilentServer:
 
 def close_early(program, port):
     server = SilentServer(port)
-    rng = random.Random()
     slowest = 0.0
     with XSession() as x:
         for run in range(1, RUNS + 1):
             app = x.start_program(program, {"SDL_AUDIODRIVER": "dummy"})
             window = x.find_window(interval=SHOWN_POLL)
-            time.sleep(rng.uniform(*CLOSE_DELAY))
+            time.sleep(random.uniform(*CLOSE_DELAY))
             x.close(window)
             closed_at = time.monotonic()
             try:
                 out, err = app.communicate(timeout=CLOSE_LIMIT)
             except subprocess.TimeoutExpired:
                 print(x.stacks(app))
-                app.kill()
-                app.communicate()
                 raise Failure(f"run {run}: still running {CLOSE_LIMIT} s after the close")
-            took = time.monotonic() - closed_at
-            slowest = max(slowest, took)
+            slowest = max(slowest, time.monotonic() - closed_at)
             check(app.returncode == 0 and out == b"" and err == b"",
                   f"run {run}: exit status {app.returncode}, printed {out!r} / {err!r}")
     # Without a connection the download was never under way at any close.
