@@ -8,6 +8,7 @@
 
 #include "window/cjk_font.h"
 #include "window/startup.h"
+#include "window/visuals.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ struct Headless {
         io.DisplaySize = ImVec2(380.0F, 620.0F);
         io.DeltaTime = 1.0F / 60.0F;
         window::install_cjk_font(context);
+        window::apply_visuals(ImGui::GetStyle());
         calculator_window.numpad_multiply_down = keypad_up;
         calculator_window.app.credit_info = {"\u5f00\u53d1\u516c\u53f8\uff1aBrellwick",
                                              "www.brellwick.example",

@@ -37,7 +37,7 @@ void credit_line(platform::Context& context, const credit::CreditInfo& info) {
     // The gap holds between these two items only; what follows keeps the card's spacing.
     ImGui::SameLine(0.0F, CREDIT_GAP);
     platform::hyperlink(context, info.link, info.url, context.font(size, info.link),
-                        CREDIT_FONT_SIZE, CREDIT_LINK_COLOR);
+                        CREDIT_FONT_SIZE, HYPERLINK_COLOR);
     ImGui::PopFont();
 }
 

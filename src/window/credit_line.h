@@ -8,6 +8,7 @@
 #include "platform/channel.h"
 #include "platform/context.h"
 #include "platform/rgba.h"
+#include "window/visuals.h"
 
 namespace window {
 
@@ -19,7 +20,6 @@ platform::Receiver<credit::CreditInfo> start_credit_fetch(platform::Context& con
 inline constexpr float CREDIT_GAP = 6.0F;
 inline constexpr float CREDIT_FONT_SIZE = 12.0F;
 inline constexpr platform::Rgba CREDIT_TEXT_COLOR = {230, 255, 210, 255};
-inline constexpr platform::Rgba CREDIT_LINK_COLOR = {255, 236, 140, 255};
 
 // Lays the line out at the layout's cursor. A click on the link opens its target through the
 // context; a click on the label does nothing.

@@ -1,5 +1,6 @@
 #include "window/startup.h"
 
+#include <imgui.h>
 #include <stb_image.h>
 
 #include <climits>
@@ -8,6 +9,7 @@
 #include "window/cjk_font.h"
 #include "window/credit_line.h"
 #include "window/frame_ui.h"
+#include "window/visuals.h"
 
 namespace window {
 
@@ -53,6 +55,7 @@ void CalculatorWindow::shown(platform::Context& context) {
 
 std::unique_ptr<platform::App> create_app(platform::Context& context) {
     install_cjk_font(context);
+    apply_visuals(ImGui::GetStyle());
     context.set_clear_color(BACKDROP_FILL);
     auto window = std::make_unique<CalculatorWindow>();  // a new calculator, both switches on
     window->app.credit_info = default_credit();

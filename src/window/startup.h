@@ -53,7 +53,7 @@ struct CalculatorWindow final : platform::App {
     void shown(platform::Context& context) override;
 };
 
-// The font, the clear colour, and the application state with both switches on; the notice
+// The font, the colours, and the application state with both switches on; the notice
 // download starts once the window is shown.
 std::unique_ptr<platform::App> create_app(platform::Context& context);
 

@@ -17,6 +17,7 @@
 #include "window/frame_ui.h"
 #include "window/key_grid.h"
 #include "window/startup.h"
+#include "window/visuals.h"
 
 namespace window {
 namespace {
@@ -150,6 +151,7 @@ class UiFrame : public testing::Test {
         io.DisplaySize = WINDOW;
         io.DeltaTime = 1.0F / 60.0F;
         install_cjk_font(context_);
+        apply_visuals(ImGui::GetStyle());
         context_.set_url_opener([this](const std::string& url) { opened_.push_back(url); });
 
         auto [tx, rx] = platform::make_channel<credit::CreditInfo>();
@@ -273,12 +275,13 @@ TEST_F(UiFrame, PanelCardDisplayAndGridFillTheWindow) {
 }
 
 // Whatever the window changes of Dear ImGui's style it pushes around its own items and pops
-// again: after frames with a hover, a click and a link, the style is still the toolkit's own
-// (the dark preset), which also gives the spacing the layout reads.
-TEST_F(UiFrame, DearImGuisDarkStyleIsLeftAsItWas) {
+// again: after frames with a hover, a click and a link, the style is still the one the creator
+// set (the dark preset's sizes, which give the spacing the layout reads, and its colours).
+TEST_F(UiFrame, FramesLeaveTheCreatorsStyleAsItWas) {
     click(centre(cell(1, 0)));
-    click(centre(filled(CREDIT_LINK_COLOR)));
-    const ImGuiStyle dark;  // Dear ImGui's default style: the dark preset
+    click(centre(filled(HYPERLINK_COLOR)));
+    ImGuiStyle dark;  // Dear ImGui's default style: the dark preset
+    apply_visuals(dark);
     const ImGuiStyle& style = ImGui::GetStyle();
     for (int i = 0; i < ImGuiCol_COUNT; ++i) {
         SCOPED_TRACE(ImGui::GetStyleColorName(i));
@@ -411,10 +414,10 @@ TEST_F(UiFrame, NumberTurnsToTheErrorColourAfterDivisionByZero) {
 
 TEST_F(UiFrame, LinkOpensItsTargetOnAPrimaryClickOnly) {
     const Rect label = filled(CREDIT_TEXT_COLOR);
-    const Rect link = filled(CREDIT_LINK_COLOR);
+    const Rect link = filled(HYPERLINK_COLOR);
     // The underline is the lowest thing in the link's colour; it starts where the caption does,
     // 6 after the end of the label's text.
-    const std::optional<Rect> underline = painted_row(CREDIT_LINK_COLOR, link.bottom - 0.5F);
+    const std::optional<Rect> underline = painted_row(HYPERLINK_COLOR, link.bottom - 0.5F);
     ASSERT_TRUE(underline.has_value());
     ImFont* font = context_.font({CREDIT_FONT_SIZE}, "");
     const float label_width = font->CalcTextSizeA(CREDIT_FONT_SIZE, FLT_MAX, 0.0F, "notice text").x;
@@ -430,14 +433,14 @@ TEST_F(UiFrame, LinkOpensItsTargetOnAPrimaryClickOnly) {
 }
 
 TEST_F(UiFrame, ANoticeOnTheChannelReplacesTheLineFromTheNextFrame) {
-    const Rect old_link = filled(CREDIT_LINK_COLOR);
+    const Rect old_link = filled(HYPERLINK_COLOR);
     ASSERT_FALSE(credit_tx_.send({"\u65b0\u516c\u544a", "other.example", "https://other.example/x"})
                      .has_value());
     run(NOWHERE);  // takes it in the logic hook; it shows in this frame's UI already
     EXPECT_EQ(window_.app.credit_info.url, "https://other.example/x");
     EXPECT_EQ(builds_, 2);  // its new characters were baked and the frame built again
     run(NOWHERE);
-    const Rect new_link = filled(CREDIT_LINK_COLOR);
+    const Rect new_link = filled(HYPERLINK_COLOR);
     EXPECT_NE(new_link.left, old_link.left);  // the text before it changed
 
     click(centre(new_link));

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <imgui.h>
 
 #include <cstring>
 #include <string>
 
 #include "app_icon_png.h"
+#include "platform/widgets.h"
 #include "window/startup.h"
+#include "window/visuals.h"
 
 namespace window {
 namespace {
@@ -21,6 +24,49 @@ TEST(Startup, BuiltInNoticeLinksToTheMakersSite) {
     EXPECT_EQ(credit.link, KVTN_MAKER_HOST);
     EXPECT_EQ(credit.url, "https://" KVTN_MAKER_HOST "/");
     EXPECT_FALSE(credit.link.empty());
+}
+
+struct StyleColorCase {
+    ImGuiCol role;
+    platform::Rgba color;
+};
+
+// Dark text for the light widget fills of each state; the rest is Dear ImGui's dark preset.
+const StyleColorCase CREATOR_COLORS[] = {
+    {ImGuiCol_Text, {20, 32, 20, 255}},
+    {ImGuiCol_Button, {238, 244, 232, 255}},
+    {ImGuiCol_FrameBg, {238, 244, 232, 255}},
+    {ImGuiCol_ButtonHovered, {250, 252, 240, 255}},
+    {ImGuiCol_FrameBgHovered, {250, 252, 240, 255}},
+    {ImGuiCol_ButtonActive, {210, 220, 200, 255}},
+    {ImGuiCol_FrameBgActive, {210, 220, 200, 255}},
+};
+
+TEST(Startup, CreatorSetsItsColoursOnDearImGuisDarkPreset) {
+    ImGui::CreateContext();
+    ImGui::StyleColorsLight();  // so that the creator's own choice of preset shows
+    platform::Context context(nullptr);
+    const std::unique_ptr<platform::App> app = create_app(context);
+    ASSERT_NE(app, nullptr);
+
+    ImGuiStyle dark;
+    ImGui::StyleColorsDark(&dark);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    for (int role = 0; role < ImGuiCol_COUNT; ++role) {
+        SCOPED_TRACE(ImGui::GetStyleColorName(role));
+        ImU32 expected = ImGui::ColorConvertFloat4ToU32(dark.Colors[role]);
+        for (const StyleColorCase& own : CREATOR_COLORS) {
+            if (own.role == role) {
+                expected = platform::to_im_color(own.color);
+            }
+        }
+        EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(style.Colors[role]), expected);
+    }
+    EXPECT_EQ(style.ItemSpacing.x, dark.ItemSpacing.x);
+    EXPECT_EQ(style.FrameRounding, dark.FrameRounding);
+    // No style colour is meant for links; the notice line draws its link in this yellow.
+    EXPECT_EQ(platform::to_im_color(HYPERLINK_COLOR), IM_COL32(255, 236, 140, 255));
+    ImGui::DestroyContext();
 }
 
 std::uint32_t be32(const std::uint8_t* p) {
