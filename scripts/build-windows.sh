@@ -12,7 +12,7 @@ triplet=x86_64-w64-mingw32
 build=build-windows-release
 name="KVTN语音计算器.exe"
 program="dist/$name"
-# What a download may weigh; the stripped program is about a third of it.
+# What a download may weigh; the stripped program is about 59 % of it.
 size_limit=$((8 * 1024 * 1024))
 
 scripts/setup.sh windows
