@@ -9,12 +9,11 @@ import subprocess
 import sys
 import tempfile
 
+from grid_test import EQUALS_KEY
 from screen import shoot_until
-from x_session import LIMIT, Failure, XSession, check, exit_status, poll
+from x_session import LIMIT, TITLE, Failure, XSession, check, exit_status, poll
 
 FIRST_CANDIDATE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
-EQUALS_KEY = (255, 132, 36)
 SKIPPED = 77
 
 
@@ -61,7 +60,7 @@ def check_one_damage(program, name, damaged):
             out, err = app.communicate()
             raise Failure(f"{name}: the program ended with status {app.returncode} before its "
                           f"window showed ({err.decode(errors='replace').strip()!r})")
-        check(x.window_name(window) == EXPECTED_TITLE,
+        check(x.window_name(window) == TITLE,
               f"{name}: title {x.window_name(window)!r}")
         shoot_until(x, window, lambda s: s.where(EQUALS_KEY) is not None, "the key grid drawn")
         check(app.poll() is None, f"{name}: the program ended by itself")

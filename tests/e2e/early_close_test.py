@@ -13,7 +13,7 @@ import sys
 import threading
 import time
 
-from x_session import Failure, XSession, check, exit_status, poll
+from x_session import Failure, XSession, check, exit_status
 
 RUNS = 50
 # The close comes this long after the window is seen, in seconds: while the download thread

@@ -10,7 +10,7 @@ import sys
 import time
 
 from keys_audio_test import CLIP, WAV_HEADER, holds_open, trim_silence
-from screen import shoot, shoot_until
+from screen import shoot_until
 from x_session import Failure, XSession, check, poll
 
 PANEL = (16, 78, 38)

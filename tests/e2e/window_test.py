@@ -5,9 +5,8 @@ import re
 import subprocess
 import sys
 
-from x_session import LIMIT, Failure, XSession, check, exit_status, poll
+from x_session import LIMIT, TITLE, Failure, XSession, check, exit_status, poll
 
-EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
 INNER = (380, 620)
 MINIMUM = (340, 580)
 # Screens of two sizes, so that the centring is not an accident of one.
@@ -18,8 +17,8 @@ def check_one_screen(program, width, height):
     with XSession(width, height) as x:
         app = x.start_program(program, {"SDL_AUDIODRIVER": "dummy"})
         window = x.find_window()
-        check(x.window_name(window) == EXPECTED_TITLE,
-              f"title {x.window_name(window)!r}, expected {EXPECTED_TITLE!r}")
+        check(x.window_name(window) == TITLE,
+              f"title {x.window_name(window)!r}, expected {TITLE!r}")
 
         left, top, w, h = x.geometry(window)
         check((w, h) == INNER, f"inner size {w}x{h}, expected {INNER}")

@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 import time
 
+TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
 TITLE_PATTERN = r"V1\.0$"  # xdotool cannot match the Chinese part of the title
 
 # How long any one wait may take. Generous, because test machines are shared and at times
