@@ -56,11 +56,8 @@ def set_dpi(wine_run, env, dpi):
 
 
 def open_program(x, program, wine_run, env):
-    run_env = dict(x.env)
-    run_env.update({k: env[k] for k in ("KVTN_WIN_CACHE", "WINEPREFIX")})
-    app = subprocess.Popen([wine_run, program], env=run_env, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE)
-    x.processes.append(app)
+    app = x.start_program([wine_run, program],
+                          {k: env[k] for k in ("KVTN_WIN_CACHE", "WINEPREFIX")})
     window = x.find_window(timeout=90)  # a fresh Wine session takes a while to start
     check(x.window_name(window) == TITLE,
           f"title {x.window_name(window)!r}, expected {TITLE!r}")
