@@ -230,8 +230,10 @@ def link(target):
         time.sleep(SILENCE_WAIT)
         check(not record.exists(), "a secondary click or a click on the label opened something")
         click(x, window, mid)
-        poll(record.exists, 10, what="the URL opener")
-        time.sleep(0.2)
+        # The opener's shell makes the file before it writes the line into it.
+        poll(lambda: record.exists() and record.read_text().endswith("\n"), 10,
+             what="the URL opener's line")
+        time.sleep(SILENCE_WAIT)  # time for a second run of the opener to show
         check(record.read_text() == target + "\n",
               f"the opener got {record.read_text()!r}, expected {target!r}")
         print(f"the link is underlined; a primary click ran xdg-open {target}")
