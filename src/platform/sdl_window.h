@@ -20,8 +20,9 @@ std::string describe_sdl_error(std::string_view what);
 // when the window closes, and must not see it shut down under them.
 struct SdlVideo {
     bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    bool stop_at_end = true;  // cleared after a closed window: see run()
     ~SdlVideo() {
-        if (started) {
+        if (started && stop_at_end) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }

@@ -64,7 +64,15 @@ std::optional<std::string> run(std::string_view app_name, const WindowOptions& o
     if (!app) {
         return "the application could not be made";
     }
-    return FrameLoop(window.get(), imgui, context, *app, wake_event).run();
+    std::optional<std::string> ended =
+        FrameLoop(window.get(), imgui, context, *app, wake_event).run();
+    // On X11, SDL wakes its own event wait with messages sent to the window over a second
+    // connection of its own. A loaded X server may handle the last of them after the window is
+    // gone; the error waits unread on that connection until SDL closes it as video stops, and
+    // Xlib's default handler then prints it and ends the process with status 1. The process
+    // ends after a run, and its end closes the connections without reading the error.
+    video.stop_at_end = false;
+    return ended;
 }
 
 }  // namespace platform

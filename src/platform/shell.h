@@ -60,7 +60,8 @@ void run_hooks_in_frame(App& app, Context& context);
 using AppCreator = std::function<std::unique_ptr<App>(Context& context)>;
 
 // Returns when the window has been closed (no value) or when SDL, the window, its OpenGL
-// context or the drawing could not be set up (a description of what failed).
+// context or the drawing could not be set up (a description of what failed). After a closed
+// window SDL's video is left started: the process is to end next.
 std::optional<std::string> run(std::string_view app_name, const WindowOptions& options,
                                const AppCreator& creator);
 

@@ -9,12 +9,11 @@ import subprocess
 import sys
 import tempfile
 
+from grid_test import EQUALS_KEY
 from screen import shoot_until
-from x_session import LIMIT, Failure, XSession, check, exit_status, poll
+from x_session import LIMIT, TITLE, Failure, XSession, check, exit_status, poll
 
 FIRST_CANDIDATE = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
-EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
-EQUALS_KEY = (255, 132, 36)
 SKIPPED = 77
 
 
@@ -50,26 +49,23 @@ def check_one_damage(program, name, damaged):
     check(same.returncode == 0, f"{name}: the damaged copy is not over the font's path")
 
     with XSession() as x:
-        env = dict(x.env, SDL_AUDIODRIVER="dummy")
-        app = subprocess.Popen(in_namespace_over_font(damaged, program), env=env,
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        x.processes.append(app)
+        app = x.start_program(in_namespace_over_font(damaged, program),
+                              {"SDL_AUDIODRIVER": "dummy"})
         # Either the window shows or the program is gone: no waiting out the limit on a crash.
         window = poll(lambda: app.poll() is not None or shown_window(x), LIMIT,
                       what="the window or the program's end")
         if app.poll() is not None:
-            out, err = app.communicate()
-            raise Failure(f"{name}: the program ended with status {app.returncode} before its "
-                          f"window showed ({err.decode(errors='replace').strip()!r})")
-        check(x.window_name(window) == EXPECTED_TITLE,
+            x.ended(app)
+            raise Failure(f"{name}: the program ended before its window showed")
+        check(x.window_name(window) == TITLE,
               f"{name}: title {x.window_name(window)!r}")
         shoot_until(x, window, lambda s: s.where(EQUALS_KEY) is not None, "the key grid drawn")
         check(app.poll() is None, f"{name}: the program ended by itself")
         x.close(window)
         try:
-            out, err = app.communicate(timeout=LIMIT)
-        except subprocess.TimeoutExpired:
-            raise Failure(f"{name}: the program did not end after its window was closed")
+            out, err = x.ended(app)
+        except Failure as failure:
+            raise Failure(f"{name}: {failure}")
         check(app.returncode == 0, f"{name}: exit status {app.returncode} after closing")
         check(out == b"" and err == b"", f"{name}: printed {out!r} / {err!r}")
         print(f"{name}: window shown, keys drawn, closed with status 0")

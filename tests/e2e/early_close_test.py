@@ -8,12 +8,11 @@ PROGRAM is a build whose notice host is NOTICE_HOST (a loopback name and port, "
 """
 import random
 import socket
-import subprocess
 import sys
 import threading
 import time
 
-from x_session import Failure, XSession, check, exit_status, poll
+from x_session import Failure, XSession, check, exit_status
 
 RUNS = 50
 # The close comes this long after the window is seen, in seconds: while the download thread
@@ -57,10 +56,9 @@ def close_early(program, port):
             x.close(window)
             closed_at = time.monotonic()
             try:
-                out, err = app.communicate(timeout=CLOSE_LIMIT)
-            except subprocess.TimeoutExpired:
-                print(x.stacks(app))
-                raise Failure(f"run {run}: still running {CLOSE_LIMIT} s after the close")
+                out, err = x.ended(app, CLOSE_LIMIT)
+            except Failure as failure:
+                raise Failure(f"run {run}: {failure}")
             slowest = max(slowest, time.monotonic() - closed_at)
             check(app.returncode == 0 and out == b"" and err == b"",
                   f"run {run}: exit status {app.returncode}, printed {out!r} / {err!r}")

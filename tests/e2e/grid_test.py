@@ -9,8 +9,8 @@ import pathlib
 import sys
 import time
 
-from keys_audio_test import CLIP, WAV_HEADER, holds_open, trim_silence
-from screen import shoot, shoot_until
+from keys_audio_test import CLIP, WAV_HEADER, capture_state, holds_open, trim_silence
+from screen import shoot_until
 from x_session import Failure, XSession, check, poll
 
 PANEL = (16, 78, 38)
@@ -29,7 +29,6 @@ SWITCH_OFF = (140, 160, 140)
 LINK = (255, 236, 140)
 AWAY = (4, 4)  # on the panel's margin, over no key
 SILENCE_WAIT = 0.7
-RUNNING = None  # the program under test, to report how it ended
 
 
 class Grid:
@@ -76,8 +75,6 @@ def hover(x, window, point):
 
 def start(x, extra_env):
     app = x.start_program(PROGRAM, extra_env)
-    global RUNNING
-    RUNNING = app
     window = x.find_window()
     x.focus(window)
     hover(x, window, AWAY)
@@ -177,7 +174,8 @@ def clicks(assets):
             capture.unlink(missing_ok=True)
             action()
             poll(lambda: capture.exists() and not holds_open(app.pid, capture) and
-                 capture.stat().st_size >= len(want), 10, what=f"the speech of {what}")
+                 capture.stat().st_size >= len(want), 10, what=f"the speech of {what}",
+                 seen=lambda: capture_state(app.pid, capture))
             check(trim_silence(capture.read_bytes()) == trim_silence(want),
                   f"{what}: not the clips {clips}")
 
@@ -232,8 +230,10 @@ def link(target):
         time.sleep(SILENCE_WAIT)
         check(not record.exists(), "a secondary click or a click on the label opened something")
         click(x, window, mid)
-        poll(record.exists, 10, what="the URL opener")
-        time.sleep(0.2)
+        # The opener's shell makes the file before it writes the line into it.
+        poll(lambda: record.exists() and record.read_text().endswith("\n"), 10,
+             what="the URL opener's line")
+        time.sleep(SILENCE_WAIT)  # time for a second run of the opener to show
         check(record.read_text() == target + "\n",
               f"the opener got {record.read_text()!r}, expected {target!r}")
         print(f"the link is underlined; a primary click ran xdg-open {target}")
@@ -254,9 +254,6 @@ def main():
             raise Failure(f"no scenario {scenario!r}")
     except Failure as failure:
         print(f"FAILED: {failure}")
-        if RUNNING is not None and RUNNING.poll() is not None:
-            print(f"the program ended with status {RUNNING.returncode}: "
-                  f"{RUNNING.stderr.read().decode(errors='replace')[-2000:]}")
         return 1
     return 0
 

@@ -23,6 +23,12 @@ def trim_silence(pcm):
     return b"".join(samples[loud[0]:loud[-1] + 1]) if loud else b""
 
 
+def capture_state(pid, path):
+    """What the audio capture file looked like, for a wait on it that timed out."""
+    size = path.stat().st_size if path.exists() else None
+    return f"the capture file at {size} bytes, open: {holds_open(pid, path)}"
+
+
 def holds_open(pid, path):
     """Whether the process has the file open, i.e. its audio device is still playing."""
     fd_dir = pathlib.Path(f"/proc/{pid}/fd")
@@ -57,10 +63,9 @@ class Speech:
                     self.capture.stat().st_size >= len(want))
 
         try:
-            poll(finished, LIMIT, what=f"the speech of {typed!r}")
+            poll(finished, LIMIT, what=f"the speech of {typed!r}",
+                 seen=lambda: capture_state(self.pid, self.capture))
         except Failure:
-            size = self.capture.stat().st_size if self.capture.exists() else None
-            print(f"captured file: {size} bytes, open: {holds_open(self.pid, self.capture)}")
             print(self.x.stacks(self.app))
             raise
         heard = self.capture.read_bytes()
@@ -143,7 +148,7 @@ def check_typed_keys(program, assets):
 
         check(app.poll() is None, "the program ended by itself")
         x.close(window)
-        app.wait(LIMIT)
+        x.ended(app)
         check(app.returncode == 0, f"exit status {app.returncode}")
 
 

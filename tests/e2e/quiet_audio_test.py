@@ -50,7 +50,7 @@ def keys_without_card(program, env):
 
         check(app.poll() is None, "the program ended by itself")
         x.close(window)
-        _, err = app.communicate(timeout=LIMIT)
+        _, err = x.ended(app)
         check(app.returncode == 0, f"exit status {app.returncode}")
         check(err == b"", f"standard error {err.decode(errors='replace')!r}, expected nothing")
 

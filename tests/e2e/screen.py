@@ -1,5 +1,6 @@
 """Screenshots of the calculator window as raw RGB pixels (ImageMagick's `import`), and the few
 questions the end-to-end tests ask of them: the colour at a point, and where a colour is."""
+import os
 import subprocess
 
 from x_session import Failure, poll
@@ -47,9 +48,22 @@ def shoot(x, window):
     return Shot(result.stdout, width, height)
 
 
+def save(shot, path):
+    subprocess.run(["convert", "-size", f"{shot.width}x{shot.height}", "-depth", "8", "rgb:-",
+                    f"png:{path}"], input=shot.pixels, capture_output=True, check=False)
+
+
 def shoot_until(x, window, probe, what, timeout=10):
-    """Screenshots until probe(shot) is true (frames follow input, not a clock)."""
+    """Screenshots until probe(shot) is true (frames follow input, not a clock). On a timeout
+    the last screenshot is kept, in the working folder, for the failure to point at."""
+    shots = []
+
     def attempt():
-        shot = shoot(x, window)
-        return shot if probe(shot) else None
-    return poll(attempt, timeout, interval=0.05, what=what)
+        shots[:] = [shoot(x, window)]
+        return shots[0] if probe(shots[0]) else None
+
+    def last():
+        path = os.path.abspath(f"last-shot-{os.getpid()}.png")
+        save(shots[0], path)
+        return f"the screenshot {path}"
+    return poll(attempt, timeout, interval=0.05, what=what, seen=last)

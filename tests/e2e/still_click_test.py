@@ -10,7 +10,7 @@ import grid_test
 from grid_test import (DISPLAY_OUTLINE, EQUALS_KEY, ERROR, SWITCH_OFF, VOICE_ON, Grid,
                        hover, start)
 from screen import shoot_until
-from x_session import Failure, XSession, check
+from x_session import XSession, check, exit_status
 
 HOVERED_SHADE = 18  # how much lighter a key under the pointer is drawn
 
@@ -50,18 +50,14 @@ def run(x):
     print("the voice half clicked twice with the pointer still: off, then on again")
 
 
+def run_in_session():
+    with XSession() as x:
+        run(x)
+
+
 def main():
     grid_test.PROGRAM = sys.argv[1]
-    with XSession() as x:
-        try:
-            run(x)
-        except Failure as failure:
-            app = grid_test.RUNNING
-            if app is not None and app.poll() is not None:
-                failure = f"{failure}; the program had ended with status {app.returncode}"
-            print(f"FAILED: {failure}")
-            return 1
-    return 0
+    return exit_status(run_in_session)
 
 
 if __name__ == "__main__":

@@ -2,12 +2,10 @@
 """End to end: the window's title, inner size, centring and minimum size, and a clean exit
 when it is closed. Usage: window_test.py PROGRAM"""
 import re
-import subprocess
 import sys
 
-from x_session import LIMIT, Failure, XSession, check, exit_status, poll
+from x_session import LIMIT, TITLE, XSession, check, exit_status, poll
 
-EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
 INNER = (380, 620)
 MINIMUM = (340, 580)
 # Screens of two sizes, so that the centring is not an accident of one.
@@ -18,8 +16,8 @@ def check_one_screen(program, width, height):
     with XSession(width, height) as x:
         app = x.start_program(program, {"SDL_AUDIODRIVER": "dummy"})
         window = x.find_window()
-        check(x.window_name(window) == EXPECTED_TITLE,
-              f"title {x.window_name(window)!r}, expected {EXPECTED_TITLE!r}")
+        check(x.window_name(window) == TITLE,
+              f"title {x.window_name(window)!r}, expected {TITLE!r}")
 
         left, top, w, h = x.geometry(window)
         check((w, h) == INNER, f"inner size {w}x{h}, expected {INNER}")
@@ -36,17 +34,16 @@ def check_one_screen(program, width, height):
 
         # Made smaller than allowed, it stops at the minimum; made larger, it follows.
         x.run(["xdotool", "windowsize", window, "200", "200"])
-        poll(lambda: x.geometry(window)[2:] == MINIMUM, LIMIT, what=f"the size {MINIMUM}")
+        size = lambda: f"the size {x.geometry(window)[2:]}"
+        poll(lambda: x.geometry(window)[2:] == MINIMUM, LIMIT, what=f"the size {MINIMUM}",
+             seen=size)
         x.run(["xdotool", "windowsize", window, "500", "700"])
-        poll(lambda: x.geometry(window)[2:] == (500, 700), LIMIT, what="the size 500x700")
+        poll(lambda: x.geometry(window)[2:] == (500, 700), LIMIT, what="the size 500x700",
+             seen=size)
 
         check(app.poll() is None, "the program ended by itself")
         x.close(window)
-        try:
-            out, err = app.communicate(timeout=LIMIT)
-        except subprocess.TimeoutExpired:
-            print(x.stacks(app))
-            raise Failure("the program did not end after its window was closed")
+        out, err = x.ended(app)
         check(app.returncode == 0, f"exit status {app.returncode} after closing")
         check(out == b"" and err == b"", f"printed {out!r} / {err!r} on closing")
         print(f"screen {width}x{height}: title, {w}x{h} at {left},{top}, minimum, close: ok")

@@ -12,6 +12,7 @@ import subprocess
 import tempfile
 import time
 
+TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
 TITLE_PATTERN = r"V1\.0$"  # xdotool cannot match the Chinese part of the title
 
 # How long any one wait may take. Generous, because test machines are shared and at times
@@ -39,15 +40,17 @@ def exit_status(run, *args):
     return 0
 
 
-def poll(probe, timeout, interval=0.02, what="condition"):
-    """Calls probe until it returns something truthy; fails after timeout seconds."""
+def poll(probe, timeout, interval=0.02, what="condition", seen=None):
+    """Calls probe until it returns something truthy; fails after timeout seconds, saying what
+    seen() tells of the last look where it is given."""
     deadline = time.monotonic() + timeout
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what}")
+            last = f"; last saw {seen()}" if seen else ""
+            raise Failure(f"timed out after {timeout} s waiting for {what}{last}")
         time.sleep(interval)
 
 
@@ -55,6 +58,8 @@ class XSession:
     def __init__(self, width=1280, height=1024):
         self.width, self.height = width, height
         self.processes = []
+        self.programs = []  # the programs under test, to report on when a check fails
+        self.errors = {}  # their standard error by process id, once read
         self.tmp = tempfile.mkdtemp(prefix="kvtn-e2e-")
 
     def __enter__(self):
@@ -106,7 +111,31 @@ class XSession:
                 return number
         raise Failure("no free display number for Xvfb")
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind, failure, trace):
+        states = [(program, program.poll()) for program in self.programs]
+        self._stop_all()
+        if isinstance(failure, Failure):
+            # The program last started, and any other that did not end cleanly.
+            reports = [self._report(program, status) for program, status in states
+                       if program is self.programs[-1] or status != 0 or
+                       self.errors.get(program.pid)]
+            failure.args = (str(failure) + "".join(reports),)
+        shutil.rmtree(self.tmp, ignore_errors=True)
+        return False
+
+    def _report(self, program, status):
+        """How a program under test stood when a check failed, and its standard error."""
+        if program.pid not in self.errors and not program.stderr.closed:
+            try:  # it has been stopped by now
+                self.errors[program.pid] = program.communicate(timeout=2)[1]
+            except subprocess.TimeoutExpired:  # held open by a process it started
+                pass
+        err = self.errors.get(program.pid)
+        state = "was still running" if status is None else f"had ended with status {status}"
+        printed = "" if err is None else f", standard error {err.decode(errors='replace')[-2000:]!r}"
+        return f"\n  the program (pid {program.pid}) {state}{printed}"
+
+    def _stop_all(self):
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
@@ -115,28 +144,47 @@ class XSession:
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait()
-        shutil.rmtree(self.tmp, ignore_errors=True)
-        return False
 
     def stacks(self, process):
         """Every thread's stack of a process that hangs, to say where (best effort)."""
-        result = subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-ex",
-                                 "thread apply all bt"], capture_output=True, text=True)
+        try:
+            result = subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-ex",
+                                     "thread apply all bt"], capture_output=True, text=True,
+                                    timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            return "(gdb did not answer)"
         return result.stdout
 
     def run(self, args, check_rc=True):
-        result = subprocess.run(args, env=self.env, capture_output=True, text=True)
+        try:
+            result = subprocess.run(args, env=self.env, capture_output=True, text=True,
+                                    timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(args)} did not return within {LIMIT} s")
         if check_rc and result.returncode != 0:
             raise Failure(f"{args[0]} failed: {result.stderr.strip()}")
         return result
 
-    def start_program(self, binary, extra_env=None):
+    def start_program(self, command, extra_env=None):
+        """Starts the program under test (a path, or a command that runs it) on this display."""
         env = dict(self.env)
         env.update(extra_env or {})
-        process = subprocess.Popen([binary], env=env, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE)
+        process = subprocess.Popen([command] if isinstance(command, str) else command, env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.processes.append(process)
+        self.programs.append(process)
         return process
+
+    def ended(self, process, timeout=LIMIT):
+        """(standard output, standard error) of a program once it has ended; a failure, with
+        every thread's stack printed, when it is still running after timeout seconds."""
+        try:
+            out, err = process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            print(self.stacks(process))
+            raise Failure(f"still running {timeout} s after its window was closed")
+        self.errors[process.pid] = err
+        return out, err
 
     def find_window(self, timeout=None, interval=0.05):
         timeout = timeout or LIMIT
@@ -145,7 +193,11 @@ class XSession:
                             check_rc=False)
             ids = found.stdout.split()
             return ids[0] if ids else None
-        return poll(probe, timeout, interval=interval, what="the calculator window")
+        def windows():
+            listed = self.run(["wmctrl", "-l"], check_rc=False).stdout.strip()
+            return f"these windows: {listed!r}"
+        return poll(probe, timeout, interval=interval, what="the calculator window",
+                    seen=windows)
 
     def window_name(self, window):
         return self.run(["xdotool", "getwindowname", window]).stdout.rstrip("\n")

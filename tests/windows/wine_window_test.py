@@ -20,17 +20,11 @@ import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "e2e"))
-from screen import shoot, shoot_until  # noqa: E402
-from x_session import LIMIT, Failure, XSession, check, exit_status, poll  # noqa: E402
+from grid_test import (CLEAR_KEY, DIGIT_HOVERED, DIGIT_PRESSED, DISPLAY,  # noqa: E402
+                       DISPLAY_OUTLINE, EQUALS_KEY, NUMBER)
+from screen import shoot_until  # noqa: E402
+from x_session import LIMIT, TITLE, Failure, XSession, check, exit_status  # noqa: E402
 
-EXPECTED_TITLE = "KVTN\u8bed\u97f3\u8ba1\u7b97\u5668 V1.0"
-DISPLAY = (20, 40, 16)
-DISPLAY_OUTLINE = (10, 40, 18)
-NUMBER = (204, 245, 92)
-CLEAR_KEY = (232, 120, 96)  # "C", last in the top row
-EQUALS_KEY = (255, 132, 36)  # "=", third in the bottom row
-DIGIT_HOVERED = (255, 255, 250)
-DIGIT_PRESSED = (202, 208, 196)
 # Wine reads the resolution at session start: the server is stopped after it is written.
 # Wine 8 reads the first key and falls back on the second; either alone is enough.
 DPI_KEYS = [r"HKCU\Control Panel\Desktop",
@@ -62,14 +56,11 @@ def set_dpi(wine_run, env, dpi):
 
 
 def open_program(x, program, wine_run, env):
-    run_env = dict(x.env)
-    run_env.update({k: env[k] for k in ("KVTN_WIN_CACHE", "WINEPREFIX")})
-    app = subprocess.Popen([wine_run, program], env=run_env, stdout=subprocess.PIPE,
-                           stderr=subprocess.PIPE)
-    x.processes.append(app)
+    app = x.start_program([wine_run, program],
+                          {k: env[k] for k in ("KVTN_WIN_CACHE", "WINEPREFIX")})
     window = x.find_window(timeout=90)  # a fresh Wine session takes a while to start
-    check(x.window_name(window) == EXPECTED_TITLE,
-          f"title {x.window_name(window)!r}, expected {EXPECTED_TITLE!r}")
+    check(x.window_name(window) == TITLE,
+          f"title {x.window_name(window)!r}, expected {TITLE!r}")
     return app, window
 
 
